@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"INSERT t OUTPUT inserted.a VALUES (1)", 50900,
                   "The construct 'OUTPUT clause' is not supported by this engine."},
         ErrorCase{"CREATE SCHEMA s", 50900, "The construct 'CREATE SCHEMA' is not supported by this engine."},
+        ErrorCase{"SELECT IDENTITY(INT, 1, 1) AS id INTO #t FROM t", 50900,
+                  "The construct 'IDENTITY function' is not supported by this engine."},
         ErrorCase{"DECLARE @c CURSOR", 50900,
                   "The construct 'cursor variables' is not supported by this engine."}));
 
