@@ -80,9 +80,8 @@ void RowWriter::insert(const std::vector<Value>& row) {
     }
     std::vector<Value> stored;
     for (std::size_t i = 0; i < row.size(); ++i)
-        stored.push_back(table_.columns[i].isComputed()
-                             ? Value::null(table_.columns[i].type)
-                             : storeForm(row[i], i, statement_ ? statement_ : "INSERT"));
+        stored.push_back(table_.columns[i].isComputed() ? Value::null(table_.columns[i].type)
+                                                        : storeForm(row[i], i, "INSERT"));
     complete(stored, statement_ ? statement_ : "INSERT");
     for (std::size_t i = 0; i < row.size(); ++i)
         insert_->bind(static_cast<int>(i + 1), stored[i]);
@@ -106,7 +105,7 @@ void RowWriter::update(std::int64_t rowid, const std::vector<Value>& row,
     }
     std::vector<Value> stored = row;
     for (std::size_t c : columns)
-        stored[c] = storeForm(row[c], c, statement_ ? statement_ : "UPDATE");
+        stored[c] = storeForm(row[c], c, "UPDATE");
     complete(stored, statement_ ? statement_ : "UPDATE");
     for (std::size_t i = 0; i < updated_.size(); ++i)
         update_->bind(static_cast<int>(i + 1), stored[updated_[i]]);

@@ -28,7 +28,8 @@ public:
         : db_(db), table_(table), rules_(rules && !rules->empty() ? rules : nullptr),
           context_(std::move(context)) {}
 
-    // The statement named in the messages of 515 and 547 when it is neither INSERT nor UPDATE (MERGE).
+    // The statement a CHECK conflict (547) names when it is neither INSERT nor UPDATE (MERGE); a NULL
+    // for a NOT NULL column (515) names the operation, INSERT or UPDATE, as the server does.
     void setStatement(const char* statement) { statement_ = statement; }
 
     void insert(const std::vector<Value>& row);
