@@ -1,10 +1,11 @@
 // tsql: runs a T-SQL script (a file, or standard input) against a database and prints the results.
-//   tsql [--db FILE] [--login NAME] [SCRIPT]
+//   tsql [--db FILE] [--login NAME] [--compatibility-level N] [SCRIPT]
 
 #include "ScriptRunner.h"
 
 #include "tsql/SqlError.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -13,12 +14,16 @@ int main(int argc, char** argv) {
     std::string dbPath = ":memory:";
     std::string login = "sa";
     std::string script;
+    int level = tsql::kDefaultCompatibilityLevel;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--db" || arg == "--login") && i + 1 < argc) {
             (arg == "--db" ? dbPath : login) = argv[++i];
+        } else if (arg == "--compatibility-level" && i + 1 < argc &&
+                   tsql::isValidCompatibilityLevel(std::atoi(argv[i + 1]))) {
+            level = std::atoi(argv[++i]);
         } else if (arg == "--help" || arg == "-h" || (!arg.empty() && arg[0] == '-' && arg != "-")) {
-            std::cerr << "usage: tsql [--db FILE] [--login NAME] [SCRIPT]\n";
+            std::cerr << "usage: tsql [--db FILE] [--login NAME] [--compatibility-level N] [SCRIPT]\n";
             return arg == "--help" || arg == "-h" ? 0 : 2;
         } else {
             script = arg;
@@ -27,6 +32,7 @@ int main(int argc, char** argv) {
     try {
         tsql::SessionOptions options;
         options.login = login;
+        options.compatibilityLevel = level;
         tsql::Session session(tsql::Database::open(dbPath), options);
         if (script.empty() || script == "-") {
             tsql::runScript(std::cin, session, std::cout);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace tsql {
@@ -65,11 +66,33 @@ TEST_F(SessionTest, SyntaxErrorRunsNothing) {
 }
 
 TEST_F(SessionTest, UnsupportedConstructIsRefusedBeforeAnythingRuns) {
-    const BatchResult r = session.run("SELECT 1\nMERGE t USING s ON t.a = s.a WHEN MATCHED THEN DELETE;");
+    const BatchResult r = session.run("SELECT 1\nUSE master");
     ASSERT_EQ(r.items.size(), 1u);
     const Message& m = std::get<Message>(r.items[0]);
     EXPECT_EQ(m.number, 50900);
-    EXPECT_NE(m.text.find("MERGE"), std::string::npos);
+    EXPECT_NE(m.text.find("USE"), std::string::npos);
+}
+
+TEST_F(SessionTest, CompatibilityLevelDecidesWhatIsNewer) {
+    const std::string batch = "SELECT CONCAT('a', 1);\nTHROW 50001, N'x', 3;";
+    const BatchResult at100 = session.run(batch);
+    ASSERT_EQ(at100.items.size(), 1u);
+    EXPECT_EQ(std::get<Message>(at100.items[0]).number, 102);
+
+    SessionOptions o = options();
+    o.compatibilityLevel = 110;
+    Session at110(Database::open(":memory:"), o);
+    const BatchResult r = at110.run(batch);
+    ASSERT_EQ(r.items.size(), 2u);
+    EXPECT_EQ(resultAt(r, 0).rows.at(0).at(0).asText(), "a1");
+    const Message& m = std::get<Message>(r.items[1]);
+    EXPECT_EQ(m.number, 50001);
+    EXPECT_EQ(m.severity, 16);
+    EXPECT_EQ(m.state, 3);
+    EXPECT_EQ(m.line, 2u);
+
+    o.compatibilityLevel = 105;
+    EXPECT_THROW(Session(Database::open(":memory:"), o), std::invalid_argument);
 }
 
 TEST_F(SessionTest, TransactionSpansBatchesAndVariablesDoNot) {

@@ -1,7 +1,12 @@
 # Runs one golden script through the shell and fails with a diff when the output differs.
 get_filename_component(actual_dir ${ACTUAL} DIRECTORY)
 file(MAKE_DIRECTORY ${actual_dir})
-execute_process(COMMAND ${SHELL} ${SCRIPT} OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE status)
+set(extra "")
+if(EXISTS ${ARGS})
+    file(READ ${ARGS} text)
+    separate_arguments(extra UNIX_COMMAND "${text}")
+endif()
+execute_process(COMMAND ${SHELL} ${extra} ${SCRIPT} OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "tsql exited with ${status} on ${SCRIPT}")
 endif()

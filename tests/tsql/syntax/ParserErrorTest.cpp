@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CREATE TABLE t (a INT,", 102, "Incorrect syntax near ','."},
         // syntax newer than the compatibility level, refused as SQL Server 2008 refuses it
         ErrorCase{"THROW 50000, 'x', 1", 102, "Incorrect syntax near 'THROW'."},
+        // THROW needs the statement before it ended by ';' and takes only constants and variables
+        ErrorCase{"PRINT 1\rTHROW 50000, 'x', 1", 102, "Incorrect syntax near 'THROW'.", 2, 110},
+        ErrorCase{"BEGIN TRY SELECT 1 END TRY BEGIN CATCH PRINT 1 THROW END CATCH", 102,
+                  "Incorrect syntax near 'THROW'.", 1, 110},
+        ErrorCase{"THROW 50000, 'x' + @s, 1", 102, "Incorrect syntax near '+'.", 1, 110},
+        ErrorCase{"THROW (50000), 'x', 1", 102, "Incorrect syntax near '('.", 1, 110},
         ErrorCase{"SELECT a FROM t ORDER BY a OFFSET 1 ROWS", 102, "Incorrect syntax near 'OFFSET'."},
         ErrorCase{"DROP TABLE IF EXISTS t", 156, "Incorrect syntax near the keyword 'IF'."},
         ErrorCase{"CREATE OR ALTER VIEW v AS SELECT 1", 156, "Incorrect syntax near the keyword 'OR'."},
@@ -87,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"INSERT t OUTPUT inserted.a VALUES (1)", 50900,
                   "The construct 'OUTPUT clause' is not supported by this engine."},
         ErrorCase{"CREATE SCHEMA s", 50900, "The construct 'CREATE SCHEMA' is not supported by this engine."},
+        ErrorCase{"SELECT IDENTITY(INT, 1, 1) AS id INTO #t FROM t", 50900,
+                  "The construct 'IDENTITY function' is not supported by this engine."},
         ErrorCase{"DECLARE @c CURSOR", 50900,
                   "The construct 'cursor variables' is not supported by this engine."}));
 

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"INSERT t (a) (SELECT 1)", "(insert t (columns a) (select (items 1)))"},
         ParseCase{"INSERT #t DEFAULT VALUES", "(insert #t default-values)"},
         ParseCase{"INSERT @t EXEC p 1", "(insert @t (exec p 1))"},
+        ParseCase{"INSERT #t (a) EXECUTE (N'SELECT ' + @x)",
+                  "(insert #t (columns a) (exec-string N'SELECT ' @x))"},
         ParseCase{"INSERT TOP (5) INTO t WITH (TABLOCK) SELECT 1",
                   "(insert (top 5) t (hints TABLOCK) (select (items 1)))"},
         ParseCase{"Update TabCisZam_Ext\rSET a=1, t.b += 2, @v = c = 3\rWHERE ID=5",
@@ -168,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "(begin (label CATCH_X) (label END_X) (select (items 1)))"},
         ParseCase{"THROW 50001, N'x', 1; BEGIN TRY SELECT 1 END TRY BEGIN CATCH THROW; END CATCH",
                   "(throw 50001 N'x' 1) (try-catch (try (select (items 1))) (catch (throw)))", 110},
+        ParseCase{"IF @x = 1 THROW 50000, @m, 1 ELSE THROW 50001, N'x', @s",
+                  "(if (= @x 1) (throw 50000 @m 1) else (throw 50001 N'x' @s))", 110},
         ParseCase{
             "BEGIN TRANSACTION BEGIN TRAN t1 COMMIT TRANSACTION COMMIT TRAN t1 COMMIT WORK ROLLBACK TRAN "
             "SAVE TRAN s1 ROLLBACK TRANSACTION s1 COMMIT",

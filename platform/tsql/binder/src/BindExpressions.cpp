@@ -267,17 +267,22 @@ BoundExprPtr Binder::Impl::column(const ColumnExpr& c, const Scope* scope) {
     const std::string name = c.name.last();
     const std::string qualifier = parts.size() >= 2 ? foldName(parts[parts.size() - 2].name) : "";
     bool qualifierSeen = false;
+    const std::string folded = foldName(name);
     for (const Scope* s = scope; s; s = s->outer) {
         const ScopeEntry* foundEntry = nullptr;
         std::size_t foundColumn = 0;
+        int restricted = 0;
         for (const ScopeEntry& entry : s->entries) {
             if (!qualifier.empty() && entry.alias != qualifier)
                 continue;
             qualifierSeen = true;
-            const std::string folded = foldName(name);
             for (std::size_t i = 0; i < entry.columns.size(); ++i) {
                 if (foldName(entry.columns[i].name) != folded)
                     continue;
+                if (entry.restriction) {
+                    restricted = entry.restriction;
+                    break;
+                }
                 if (foundEntry)
                     throw SqlError(209, 16, 1, "Ambiguous column name '" + name + "'.");
                 foundEntry = &entry;
@@ -285,6 +290,13 @@ BoundExprPtr Binder::Impl::column(const ColumnExpr& c, const Scope* scope) {
                 break;
             }
         }
+        if (!foundEntry && restricted)
+            throw SqlError(restricted, 16, 1,
+                           "The identifier '" + c.name.toString() + "' cannot be bound. Only " +
+                               (restricted == 5333 ? "source columns are allowed in the 'WHEN NOT MATCHED'"
+                                                   : "target columns are allowed in the 'WHEN NOT MATCHED "
+                                                     "BY SOURCE'") +
+                               " clause of a MERGE statement.");
         if (!foundEntry)
             continue;
         const DataType& type = foundEntry->columns[foundColumn].type;
@@ -487,6 +499,8 @@ BoundExprPtr Binder::Impl::function(const FunctionCallExpr& f, const Scope* scop
         }
         const DataType type = name == "ISNULL" ? isnullType(types[0], types[1]) : combinedType(types);
         auto n = makeNode(BoundKind::Coalesce, type);
+        if (name == "ISNULL")
+            n->name = "ISNULL"; // its result is NOT NULL when the replacement is (SELECT INTO)
         for (std::size_t i = 0; i < args.size(); ++i)
             n->args.push_back(Binder::convertTo(std::move(args[i]), type,
                                                 name == "ISNULL" && i > 0 ? ConversionMode::Assign

@@ -66,8 +66,8 @@ std::vector<ResultColumnInfo> shownColumns(const BoundQuery& q, const std::vecto
     std::vector<ResultColumnInfo> out = q.columns;
     if (!names.empty()) {
         if (names.size() != out.size())
-            throw SqlError(names.size() > out.size() ? 8158 : 8159, 16, 1,
-                           "'" + source + "' has " + (names.size() > out.size() ? "more" : "fewer") +
+            throw SqlError(names.size() < out.size() ? 8158 : 8159, 16, 1,
+                           "'" + source + "' has " + (names.size() < out.size() ? "more" : "fewer") +
                                " columns than were specified in the column list.");
         for (std::size_t i = 0; i < out.size(); ++i)
             out[i].name = names[i].name;
@@ -242,14 +242,7 @@ void Binder::Impl::source(const TableSource& ts, Scope& scope, BoundSelect& sele
     }
     case TableSourceKind::Derived: {
         const auto& d = ts.as<DerivedTableSource>();
-        const AggregateContext saved = aggregates;
-        aggregates = AggregateContext::None;
-        auto q = query(*d.query, scope.outer);
-        aggregates = saved;
-        const ScopeEntry& e = addEntry(scope, d.alias.name, shownColumns(*q, d.columns, d.alias.name));
-        select.sources.push_back({e.id, "", "", q});
-        node = std::make_unique<BoundFrom>();
-        node->source = e.id;
+        derived([&] { return query(*d.query, scope.outer); }, d.alias, d.columns, scope, select, node);
         return;
     }
     case TableSourceKind::Join: {
@@ -315,14 +308,65 @@ void Binder::Impl::source(const TableSource& ts, Scope& scope, BoundSelect& sele
         node->source = e.id;
         return;
     }
-    case TableSourceKind::Values:
-        refuse("VALUES as a table source");
+    case TableSourceKind::Values: {
+        const auto& v = ts.as<ValuesTableSource>();
+        derived([&] { return values(v.rows, scope.outer); }, v.alias, v.columns, scope, select, node);
+        return;
+    }
     }
 }
 
+void Binder::Impl::derived(const std::function<std::shared_ptr<const BoundQuery>()>& bind,
+                           const Identifier& alias, const std::vector<Identifier>& columns, Scope& scope,
+                           BoundSelect& select, std::unique_ptr<BoundFrom>& node) {
+    const AggregateContext saved = aggregates;
+    aggregates = AggregateContext::None;
+    std::shared_ptr<const BoundQuery> q;
+    try {
+        q = bind();
+    } catch (...) {
+        aggregates = saved;
+        throw;
+    }
+    aggregates = saved;
+    const ScopeEntry& e = addEntry(scope, alias.name, shownColumns(*q, columns, alias.name));
+    select.sources.push_back({e.id, "", "", q});
+    node = std::make_unique<BoundFrom>();
+    node->source = e.id;
+}
+
+std::shared_ptr<BoundQuery> Binder::Impl::values(const std::vector<std::vector<ExprPtr>>& rows,
+                                                 const Scope* outer) {
+    auto q = std::make_shared<BoundQuery>();
+    const std::size_t width = rows.front().size();
+    std::vector<std::vector<std::optional<DataType>>> types(width);
+    for (const auto& row : rows) {
+        if (row.size() != width)
+            throw SqlError(
+                10709, 16, 1,
+                "The number of columns for each row in a table value constructor must be the same.");
+        std::vector<BoundExprPtr> bound;
+        for (std::size_t i = 0; i < width; ++i) {
+            if (row[i]->kind == ExprKind::Default) // DEFAULT belongs to INSERT's VALUES only
+                throw SqlError(156, 15, 1, "Incorrect syntax near the keyword 'DEFAULT'.");
+            bound.push_back(expr(*row[i], outer));
+            types[i].push_back(bound.back()->untypedNull ? std::nullopt
+                                                         : std::optional<DataType>(bound.back()->type));
+        }
+        q->values.push_back(std::move(bound));
+    }
+    for (std::size_t i = 0; i < width; ++i) {
+        const DataType type = combinedType(types[i]);
+        q->columns.push_back({"", type});
+        for (auto& row : q->values)
+            row[i] = Binder::convertTo(std::move(row[i]), type, ConversionMode::Implicit);
+    }
+    return q;
+}
+
 std::unique_ptr<BoundSelect> Binder::Impl::select(const SelectSpec& s, const Scope* outer, Scope& scope) {
-    if (s.into)
-        refuse("SELECT INTO");
+    if (s.into && &s != intoSpec)
+        throw SqlError(156, 15, 1, "Incorrect syntax near the keyword 'INTO'.");
     if (s.top && (s.top->percent || s.top->withTies))
         refuse("TOP PERCENT and WITH TIES");
     auto out = std::make_unique<BoundSelect>();
@@ -508,19 +552,16 @@ std::shared_ptr<const BoundQuery> Binder::Impl::query(const Query& q, const Scop
             throw SqlError(102, 15, 1, "Incorrect syntax near 'OFFSET'.");
         refuse("OFFSET ... FETCH");
     }
-    ctes.emplace_back();
-    try {
-        for (const auto& cte : q.ctes) {
-            auto bound = query(*cte.query, outer);
-            auto shown = shownColumns(*bound, cte.columns, cte.name.name);
-            ctes.back()[foldName(cte.name.name)] = NamedQuery{std::move(bound), std::move(shown)};
-        }
-        auto out = body(*q.body, outer, &q);
-        ctes.pop_back();
-        return out;
-    } catch (...) {
-        ctes.pop_back();
-        throw;
+    const CteLevel level(*this);
+    bindCtes(q.ctes, outer);
+    return body(*q.body, outer, &q);
+}
+
+void Binder::Impl::bindCtes(const std::vector<CommonTableExpr>& list, const Scope* outer) {
+    for (const auto& cte : list) {
+        auto bound = query(*cte.query, outer);
+        auto shown = shownColumns(*bound, cte.columns, cte.name.name);
+        ctes.back()[foldName(cte.name.name)] = NamedQuery{std::move(bound), std::move(shown)};
     }
 }
 

@@ -35,8 +35,6 @@ BoundExprPtr Binder::defaultValue(const ColumnInfo& column) {
     return impl_->expr(*items.at(0).expr, nullptr);
 }
 
-namespace {
-
 TableInfo targetTable(const CatalogReader& catalog, const ObjectName& name) {
     auto t = catalog.findTable(tableName(name));
     if (!t) {
@@ -46,6 +44,8 @@ TableInfo targetTable(const CatalogReader& catalog, const ObjectName& name) {
     }
     return *t;
 }
+
+namespace {
 
 SqlError computedWrite(const ColumnInfo& c) {
     return SqlError(
@@ -63,45 +63,52 @@ SqlError identityInsert(const TableInfo& t) {
 
 } // namespace
 
+std::vector<std::size_t> insertTargets(const TableInfo& t, const std::vector<Identifier>& columns) {
+    std::vector<std::size_t> targets;
+    const auto identity = t.identityColumn();
+    if (columns.empty()) {
+        for (std::size_t i = 0; i < t.columns.size(); ++i)
+            if (i != identity && !t.columns[i].isComputed())
+                targets.push_back(i);
+        return targets;
+    }
+    for (const Identifier& c : columns) {
+        auto i = t.findColumn(c.name);
+        if (!i)
+            throw SqlError(207, 16, 1, "Invalid column name '" + c.name + "'.");
+        if (i == identity)
+            throw identityInsert(t);
+        if (t.columns[*i].isComputed())
+            throw computedWrite(t.columns[*i]);
+        targets.push_back(*i);
+    }
+    return targets;
+}
+
+void checkValueCount(std::size_t values, std::size_t columns) {
+    if (values == columns)
+        return;
+    const bool more = values > columns;
+    throw SqlError(more ? 110 : 109, 15, 1,
+                   std::string("There are ") + (more ? "fewer" : "more") +
+                       " columns in the INSERT statement than values specified in the VALUES clause. "
+                       "The number of values in the VALUES clause must match the number of columns "
+                       "specified in the INSERT statement.");
+}
+
 BoundInsert Binder::insert(const InsertStmt& s) {
     if (!s.ctes.empty() || s.top)
         refuse("INSERT with WITH or TOP");
-    if (s.sourceKind == InsertSourceKind::Exec)
-        refuse("INSERT ... EXECUTE");
     BoundInsert out;
     out.table = s.target.variable.empty() ? targetTable(impl_->catalog, s.target.name)
                                           : impl_->variableTable(s.target.variable);
     const TableInfo& t = out.table;
-    const auto identity = t.identityColumn();
-    if (s.columns.empty()) {
-        for (std::size_t i = 0; i < t.columns.size(); ++i)
-            if (i != identity && !t.columns[i].isComputed())
-                out.targets.push_back(i);
-    } else {
-        for (const Identifier& c : s.columns) {
-            auto i = t.findColumn(c.name);
-            if (!i)
-                throw SqlError(207, 16, 1, "Invalid column name '" + c.name + "'.");
-            if (i == identity)
-                throw identityInsert(t);
-            if (t.columns[*i].isComputed())
-                throw computedWrite(t.columns[*i]);
-            out.targets.push_back(*i);
-        }
-    }
+    out.targets = insertTargets(t, s.columns);
     for (const auto& c : t.columns)
         out.defaults.push_back(defaultValue(c));
     if (s.sourceKind == InsertSourceKind::Values) {
         for (const auto& exprs : s.rows) {
-            if (exprs.size() != out.targets.size()) {
-                const bool more = exprs.size() > out.targets.size();
-                throw SqlError(
-                    more ? 110 : 109, 15, 1,
-                    std::string("There are ") + (more ? "fewer" : "more") +
-                        " columns in the INSERT statement than values specified in the VALUES clause. "
-                        "The number of values in the VALUES clause must match the number of columns "
-                        "specified in the INSERT statement.");
-            }
+            checkValueCount(exprs.size(), out.targets.size());
             std::vector<BoundExprPtr> row;
             for (const auto& e : exprs)
                 row.push_back(e->kind == ExprKind::Default ? nullptr : impl_->expr(*e, nullptr));
@@ -116,10 +123,11 @@ BoundInsert Binder::insert(const InsertStmt& s) {
                     std::string(out.query->columns.size() < out.targets.size() ? "fewer" : "more") +
                     " items than the insert list. The number of SELECT values must match the number of "
                     "INSERT columns.");
-    } else {
+    } else if (s.sourceKind == InsertSourceKind::DefaultValues) {
         out.targets.clear(); // DEFAULT VALUES: every column takes its default
         out.rows.emplace_back();
     }
+    // INSERT ... EXEC: the rows come from the result sets of the call, counted when they arrive.
     return out;
 }
 
@@ -198,31 +206,34 @@ BoundUpdate Binder::update(const UpdateStmt& s) {
     Scope scope;
     bindChange(s.target, s.from, s.where.get(), out, scope);
     for (const SetClause& set : s.sets) {
-        if (!set.variable.empty() || set.column.empty())
-            refuse("setting variables in UPDATE");
-        if (set.op != AssignOp::Assign)
-            refuse("compound assignment operators");
-        const auto column = out.table.findColumn(set.column.last());
-        if (!column)
-            throw SqlError(207, 16, 1, "Invalid column name '" + set.column.last() + "'.");
-        if (out.table.columns[*column].isComputed())
-            throw computedWrite(out.table.columns[*column]);
-        if (out.table.columns[*column].identitySeed)
-            throw SqlError(8102, 16, 1,
-                           "Cannot update identity column '" + out.table.columns[*column].name + "'.");
+        auto [column, value] = setValue(out.table, set, scope);
         BoundItem item;
-        item.name = out.table.columns[*column].name;
-        if (set.value->kind == ExprKind::Default) {
-            item.expr = defaultValue(out.table.columns[*column]);
-            if (!item.expr)
-                item.expr = makeConstant(Value::null(out.table.columns[*column].type));
-        } else {
-            item.expr = impl_->expr(*set.value, &scope);
-        }
-        out.columns.push_back(*column);
+        item.name = out.table.columns[column].name;
+        item.expr = std::move(value);
+        out.columns.push_back(column);
         out.select->items.push_back(std::move(item));
     }
     return out;
+}
+
+std::pair<std::size_t, BoundExprPtr> Binder::setValue(const TableInfo& table, const SetClause& set,
+                                                      const Scope& scope) {
+    if (!set.variable.empty() || set.column.empty())
+        refuse("setting variables in UPDATE and MERGE");
+    if (set.op != AssignOp::Assign)
+        refuse("compound assignment operators");
+    const auto column = table.findColumn(set.column.last());
+    if (!column)
+        throw SqlError(207, 16, 1, "Invalid column name '" + set.column.last() + "'.");
+    const ColumnInfo& c = table.columns[*column];
+    if (c.isComputed())
+        throw computedWrite(c);
+    if (c.identitySeed)
+        throw SqlError(8102, 16, 1, "Cannot update identity column '" + c.name + "'.");
+    if (set.value->kind != ExprKind::Default)
+        return {*column, impl_->expr(*set.value, &scope)};
+    BoundExprPtr value = defaultValue(c);
+    return {*column, value ? std::move(value) : makeConstant(Value::null(c.type))};
 }
 
 BoundDelete Binder::remove(const DeleteStmt& s) {

@@ -4,6 +4,7 @@
 
 #include "tsql/binder/Binder.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct ScopeEntry {
     std::vector<ResultColumnInfo> columns;
     // OUTER/CROSS APPLY: each column is read from this query for the current outer row.
     std::shared_ptr<const BoundQuery> apply;
+    // A MERGE clause that may not read this table's columns names the error it raises when one is
+    // read (5333, 5334); such a table yields its names to the others.
+    int restriction = 0;
 };
 
 struct Binder::Scope {
@@ -38,6 +42,8 @@ struct Binder::Impl {
         std::vector<ResultColumnInfo> columns; // as the name shows them
     };
     std::vector<std::map<std::string, NamedQuery>> ctes;
+    // The SELECT whose INTO clause the statement carries out; INTO anywhere else is refused.
+    const SelectSpec* intoSpec = nullptr;
     AggregateContext aggregates = AggregateContext::None;
     bool sawAggregate = false;
     std::string clause = "select list"; // for the messages about aggregates
@@ -56,6 +62,15 @@ struct Binder::Impl {
 
     // Queries (BindQueries.cpp).
     std::shared_ptr<const BoundQuery> query(const Query& q, const Scope* outer);
+    // Binds the common table expressions into the innermost level of `ctes`, which a CteLevel opened.
+    void bindCtes(const std::vector<CommonTableExpr>& list, const Scope* outer);
+    // A derived table or table value constructor of the FROM clause: the query `bind` gives, shown
+    // under the alias with the column names given.
+    void derived(const std::function<std::shared_ptr<const BoundQuery>()>& bind, const Identifier& alias,
+                 const std::vector<Identifier>& columns, Scope& scope, BoundSelect& select,
+                 std::unique_ptr<BoundFrom>& node);
+    // A table value constructor: its rows with each value converted to its column's combined type.
+    std::shared_ptr<BoundQuery> values(const std::vector<std::vector<ExprPtr>>& rows, const Scope* outer);
     std::shared_ptr<BoundQuery> body(const QueryBody& b, const Scope* outer, const Query* owner);
     std::unique_ptr<BoundSelect> select(const SelectSpec& s, const Scope* outer, Scope& scope);
     void orderBy(BoundQuery& q, const std::vector<OrderItem>& items, const Scope* selectScope);
@@ -68,6 +83,18 @@ struct Binder::Impl {
     TableInfo variableTable(const std::string& variable) const;
 };
 
+// A level of common table expressions in reach while it lives.
+class CteLevel {
+public:
+    explicit CteLevel(Binder::Impl& impl) : impl_(impl) { impl_.ctes.emplace_back(); }
+    ~CteLevel() { impl_.ctes.pop_back(); }
+    CteLevel(const CteLevel&) = delete;
+    CteLevel& operator=(const CteLevel&) = delete;
+
+private:
+    Binder::Impl& impl_;
+};
+
 BoundExprPtr makeNode(BoundKind kind, const DataType& type);
 BoundExprPtr makeConstant(const Value& v);
 // Whether the tree holds an aggregate of its own level (not inside a subquery).
@@ -75,5 +102,12 @@ bool containsAggregate(const BoundExpr& e);
 [[noreturn]] void invalidObject(const ObjectName& name);
 // The table's name for messages and lookups: one part, dbo.name, or tempdb..#name; 208 otherwise.
 std::string tableName(const ObjectName& name);
+// The table a statement writes to; views are refused, anything else unknown is 208.
+TableInfo targetTable(const CatalogReader& catalog, const ObjectName& name);
+// The columns an INSERT gives values: those listed (207, 544 for the identity, 271 for a computed
+// column), or every column but the identity and computed ones.
+std::vector<std::size_t> insertTargets(const TableInfo& table, const std::vector<Identifier>& columns);
+// 109 or 110 when an INSERT's VALUES row has fewer or more values than its columns.
+void checkValueCount(std::size_t values, std::size_t columns);
 
 } // namespace tsql

@@ -453,6 +453,10 @@ public:
             select(*q.select, &q.orderBy);
             return;
         }
+        if (!q.values.empty()) {
+            values(q);
+            return;
+        }
         member(*q.left, q, false);
         switch (q.op) {
         case SetOperator::Union:
@@ -467,6 +471,29 @@ public:
         }
         member(*q.right, q, true);
         order(q.orderBy);
+    }
+
+    // A table value constructor: SQLite's VALUES, its columns (column1, ...) renamed c0, ...
+    void values(const BoundQuery& q) {
+        std::string& s = out_.text;
+        s += "SELECT ";
+        for (std::size_t i = 0; i < q.columns.size(); ++i) {
+            s += (i ? ", column" : "column") + std::to_string(i + 1);
+            if (q.columns[i].type.isCharacter())
+                s += kCollate;
+            s += " AS c" + std::to_string(i);
+        }
+        s += " FROM (VALUES ";
+        for (std::size_t r = 0; r < q.values.size(); ++r) {
+            s += r ? ", (" : "(";
+            for (std::size_t i = 0; i < q.values[r].size(); ++i) {
+                if (i)
+                    s += ", ";
+                expr(*q.values[r][i]);
+            }
+            s += ")";
+        }
+        s += ")";
     }
 
 private:
@@ -524,6 +551,93 @@ GeneratedSql generateChangeRows(const BoundChange& c, bool withValues) {
         out.text += " WHERE ";
         w.expr(*c.select->where);
     }
+    return out;
+}
+
+namespace {
+
+// The condition under which a MERGE row takes clause `k`: a row of the clause's kind (both sides
+// present, or only the source, or only the target), no earlier clause of that kind taken, and
+// the clause's own condition true.
+void mergeGuard(Writer& w, std::string& s, const BoundMerge& m, std::size_t k, const std::string& target,
+                const std::string& source) {
+    const BoundMergeClause& c = m.clauses[k];
+    switch (c.match) {
+    case MergeMatch::Matched:
+        s += "(" + target + ".rowid IS NOT NULL AND " + source + ".tsql_m IS NOT NULL)";
+        break;
+    case MergeMatch::NotMatchedByTarget:
+        s += "(" + target + ".rowid IS NULL)";
+        break;
+    case MergeMatch::NotMatchedBySource:
+        s += "(" + source + ".tsql_m IS NULL)";
+        break;
+    }
+    for (std::size_t j = 0; j < k; ++j) {
+        if (m.clauses[j].match != c.match || !m.clauses[j].condition)
+            continue;
+        s += " AND (CASE WHEN ";
+        w.expr(*m.clauses[j].condition);
+        s += " THEN 0 ELSE 1 END = 1)";
+    }
+    if (c.condition) {
+        s += " AND (";
+        w.expr(*c.condition);
+        s += ")";
+    }
+}
+
+} // namespace
+
+GeneratedSql generateMergeRows(const BoundMerge& m) {
+    GeneratedSql out;
+    Writer w(out);
+    std::string& s = out.text;
+    const std::string target = "s" + std::to_string(m.target);
+    const std::string source = "s" + std::to_string(m.source);
+    s = "SELECT " + target + ".rowid, " + source + ".tsql_m";
+    for (std::size_t i = 0; i < m.table.columns.size(); ++i)
+        s += ", " + target + ".c" + std::to_string(i);
+    for (std::size_t k = 0; k < m.clauses.size(); ++k) {
+        s += ", CASE WHEN ";
+        mergeGuard(w, s, m, k, target, source);
+        s += " THEN 1 ELSE 0 END";
+        for (const auto& v : m.clauses[k].values) {
+            if (!v)
+                continue;
+            s += ", ";
+            if (v->untypedNull) {
+                s += "NULL";
+                continue;
+            }
+            s += "CASE WHEN "; // a value is computed only for the rows that take its clause
+            mergeGuard(w, s, m, k, target, source);
+            s += " THEN ";
+            w.expr(*v);
+            s += " END";
+        }
+    }
+    const bool byTarget = m.has(MergeMatch::NotMatchedByTarget);
+    const bool bySource = m.has(MergeMatch::NotMatchedBySource);
+    s += " FROM " + m.table.storageName() + " AS " + target;
+    s += byTarget && bySource ? " FULL JOIN "
+         : byTarget           ? " RIGHT JOIN "
+         : bySource           ? " LEFT JOIN "
+                              : " JOIN ";
+    s += "(SELECT 1 AS tsql_m, q.* FROM ";
+    for (const BoundSource& src : m.select->sources) {
+        if (src.id != m.source)
+            continue;
+        if (src.query) {
+            s += "(";
+            w.query(*src.query);
+            s += ")";
+        } else {
+            s += src.storage;
+        }
+    }
+    s += " AS q) AS " + source + " ON ";
+    w.expr(*m.on);
     return out;
 }
 

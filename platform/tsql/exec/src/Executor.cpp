@@ -38,6 +38,11 @@ bool abortsScopeOnly(int number) {
     return numbers.count(number) != 0;
 }
 
+// Whether a SELECT of the statement's query (not of a subquery) has an INTO clause.
+bool hasInto(const QueryBody& b) {
+    return b.selectSpec ? b.selectSpec->into.has_value() : hasInto(*b.left) || hasInto(*b.right);
+}
+
 } // namespace
 
 Executor::Executor(std::shared_ptr<Database> database, SessionOptions options)
@@ -194,7 +199,7 @@ int Executor::intValue(const BoundExpr& e, CompiledStatement& c, std::size_t ind
 
 void Executor::bindStatement(const Stmt& s, CompiledStatement& c) {
     Frame& f = frame();
-    Binder binder(catalog_, f.scope, BinderOptions{kDefaultCompatibilityLevel});
+    Binder binder(catalog_, f.scope, BinderOptions{options_.compatibilityLevel});
     const auto slotOf = [&](const std::string& name) {
         const VariableInfo* v = f.scope.find(name);
         if (!v)
@@ -202,9 +207,26 @@ void Executor::bindStatement(const Stmt& s, CompiledStatement& c) {
         return v->slot;
     };
     switch (s.kind) {
-    case StmtKind::Select:
-        c.query = binder.query(*s.as<SelectStmt>().query);
+    case StmtKind::Select: {
+        const Query& q = *s.as<SelectStmt>().query;
+        if (hasInto(*q.body))
+            c.into = std::make_unique<BoundSelectInto>(binder.selectInto(q));
+        else
+            c.query = binder.query(q);
         break;
+    }
+    case StmtKind::Merge:
+        c.merge = std::make_unique<BoundMerge>(binder.merge(s.as<MergeStmt>()));
+        break;
+    case StmtKind::Throw: {
+        const auto& t = s.as<ThrowStmt>();
+        if (t.number) {
+            c.exprs.push_back(binder.scalar(*t.number));
+            c.exprs.push_back(binder.scalar(*t.message));
+            c.exprs.push_back(binder.scalar(*t.state));
+        }
+        break;
+    }
     case StmtKind::DeclareVariables:
         for (const auto& v : s.as<DeclareVariablesStmt>().variables) {
             BoundExprPtr init = v.initializer ? binder.scalar(*v.initializer) : nullptr;
@@ -232,9 +254,18 @@ void Executor::bindStatement(const Stmt& s, CompiledStatement& c) {
             c.exprs.push_back(binder.scalar(*a));
         break;
     }
-    case StmtKind::Insert:
-        c.insert = std::make_unique<BoundInsert>(binder.insert(s.as<InsertStmt>()));
+    case StmtKind::Insert: {
+        const auto& i = s.as<InsertStmt>();
+        c.insert = std::make_unique<BoundInsert>(binder.insert(i));
+        if (i.sourceKind == InsertSourceKind::Exec) {
+            c.call = std::make_unique<CompiledStatement>();
+            if (i.exec)
+                bindStatement(*i.exec, *c.call);
+            else
+                bindStatement(*i.execString, *c.call);
+        }
         break;
+    }
     case StmtKind::Update:
         c.change = std::make_unique<BoundChange>(binder.update(s.as<UpdateStmt>()));
         break;
@@ -395,6 +426,7 @@ void Executor::runFrame(Frame& f) {
                 throw;
             if (handled(e, depth))
                 continue;
+            const bool thrown = dynamic_cast<const ThrownError*>(&e) != nullptr;
             // A CATCH block of a caller takes it: this frame ends here.
             for (std::size_t d = depth; d-- > 0;)
                 for (const TryRange& t : frames_[d]->code.tries)
@@ -404,15 +436,18 @@ void Executor::runFrame(Frame& f) {
                         if (e.line > 0 || !i.statement)
                             throw;
                         // ERROR_LINE() names the line inside the module where it happened.
-                        throw SqlError(e.number, e.severity, e.state, e.message,
-                                       static_cast<int>(i.statement->pos.line));
+                        const int at = static_cast<int>(i.statement->pos.line);
+                        if (thrown)
+                            throw ThrownError(e.number, e.severity, e.state, e.message, at);
+                        throw SqlError(e.number, e.severity, e.state, e.message, at);
                     }
             const std::uint32_t line =
                 e.line > 0 ? static_cast<std::uint32_t>(e.line) : i.statement->pos.line;
             report(e, line);
             lastError_ = e.number;
-            if (abortsBatch(e.number)) {
-                if (depth == 0 || !abortsScopeOnly(e.number))
+            // THROW ends the batch, from whatever depth, when no CATCH block takes it.
+            if (thrown || abortsBatch(e.number)) {
+                if (depth == 0 || thrown || !abortsScopeOnly(e.number))
                     throw BatchAborted{};
                 f.pc = code.size();
                 continue;
@@ -455,7 +490,7 @@ BatchResult Executor::run(const std::string& batchText) {
     caught_.clear();
     try {
         auto parsed = std::make_shared<ParsedCode>();
-        parsed->batch = parseBatch(batchText);
+        parsed->batch = parseBatch(batchText, ParseOptions{options_.compatibilityLevel});
         parsed->statements = &parsed->batch.statements;
         frames_.push_back(makeFrame(parsed));
         Frame& f = *frames_.back();

@@ -5,6 +5,7 @@
 // end a statement and errors that end the batch, and TRY...CATCH catches both.
 
 #include "Frame.h"
+#include "RowWriter.h"
 #include "SessionCatalog.h"
 #include "SqliteStatement.h"
 
@@ -20,6 +21,11 @@
 namespace tsql {
 
 class Binder;
+
+// An error raised by THROW: it ends the batch unless a CATCH block takes it.
+struct ThrownError : SqlError {
+    using SqlError::SqlError;
+};
 
 class Executor {
 public:
@@ -78,9 +84,20 @@ private:
     void report(const SqlError& e, std::uint32_t line);
 
     // Statements.
+    // What the row writers of a statement read of the session.
+    RowContext rowContext() const;
     void runStatement(const Stmt& s, CompiledStatement& c);
     void select(CompiledStatement& c);
-    std::int64_t insert(CompiledStatement& c);
+    // INSERT: the rows of VALUES or of the query, or `given` (INSERT ... EXEC).
+    std::int64_t insert(CompiledStatement& c, const std::vector<std::vector<Value>>* given = nullptr);
+    // A new row of `t`: `values` in the `targets` columns, every other column its default, and the
+    // identity column the table's next value, which becomes SCOPE_IDENTITY() and @@IDENTITY.
+    std::vector<Value> newRow(const TableInfo& t, const std::vector<std::size_t>& targets,
+                              std::vector<Value> values, const std::function<Value(std::size_t)>& defaultOf);
+    std::int64_t insertExec(const InsertStmt& s, CompiledStatement& c);
+    std::int64_t selectInto(CompiledStatement& c);
+    std::int64_t merge(CompiledStatement& c);
+    [[noreturn]] void throwError(CompiledStatement& c);
     std::int64_t update(CompiledStatement& c);
     std::int64_t remove(CompiledStatement& c);
     template <class F> void atomically(F&& body);
@@ -111,6 +128,9 @@ private:
     std::int64_t lastRowCount_ = 0;
     std::int64_t tableVariables_ = 0; // table variables made so far, for their tables' names
     int tranCount_ = 0;
+    int statementDepth_ = 0;           // statements running under their savepoint (atomically)
+    bool tranInsideStatement_ = false; // the open BEGIN TRAN was begun inside such a statement
+    int insertExecDepth_ = 0;          // INSERT ... EXEC statements running
     std::optional<Value> identity_;
     DateTime statementTime_;
     bool noCount_ = false;

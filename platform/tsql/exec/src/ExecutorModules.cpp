@@ -88,7 +88,7 @@ std::shared_ptr<const ParsedCode> Executor::module(const std::string& name, cons
     if (cached)
         return cached;
     auto parsed = std::make_shared<ParsedCode>();
-    parsed->batch = parseBatch(m->definition);
+    parsed->batch = parseBatch(m->definition, ParseOptions{options_.compatibilityLevel});
     if (parsed->batch.statements.size() != 1)
         throw SqlError(50903, 16, 1, "The stored text of '" + name + "' is not one CREATE statement.");
     const Stmt& s = *parsed->batch.statements[0];
@@ -233,7 +233,7 @@ void Executor::execString(const std::string& text, const std::vector<VariableDec
                           const std::vector<int>& outputParameters) {
     auto parsed = std::make_shared<ParsedCode>();
     try {
-        parsed->batch = parseBatch(text);
+        parsed->batch = parseBatch(text, ParseOptions{options_.compatibilityLevel});
     } catch (const SyntaxError& e) {
         throw SqlError(e.number(), e.severity(), e.state(), e.message(), static_cast<int>(e.line()));
     }

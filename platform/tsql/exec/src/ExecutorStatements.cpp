@@ -54,12 +54,6 @@ std::string formatRaiserror(const std::string& format, const std::vector<Value>&
     return out;
 }
 
-// What the row writers of a statement read of the session.
-RowContext rowContext(const std::function<Value(SessionValue, const DataType&)>& session) {
-    return {[session](const BoundExpr& e) { return session(e.session, e.type); },
-            session(SessionValue::DatabaseName, DataType::sysname()).asText()};
-}
-
 // A table's columns, constraints or indexes changed: the frame's other statements bind again when
 // they run, so that they see the table as it is now.
 void forgetBindings(Frame& f, const CompiledStatement& running) {
@@ -69,6 +63,11 @@ void forgetBindings(Frame& f, const CompiledStatement& running) {
 }
 
 } // namespace
+
+RowContext Executor::rowContext() const {
+    return {[this](const BoundExpr& e) { return sessionValue(e.session, e.type); },
+            sessionValue(SessionValue::DatabaseName, DataType::sysname()).asText()};
+}
 
 void Executor::select(CompiledStatement& c) {
     const BoundQuery& q = *c.query;
@@ -94,12 +93,32 @@ void Executor::select(CompiledStatement& c) {
     result_->items.emplace_back(std::move(set));
 }
 
-std::int64_t Executor::insert(CompiledStatement& c) {
+std::vector<Value> Executor::newRow(const TableInfo& t, const std::vector<std::size_t>& targets,
+                                    std::vector<Value> values,
+                                    const std::function<Value(std::size_t)>& defaultOf) {
+    const auto identityColumn = t.identityColumn();
+    std::vector<Value> row(t.columns.size());
+    std::vector<bool> given(t.columns.size(), false);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        given[targets[i]] = true;
+        row[targets[i]] = std::move(values[i]);
+    }
+    for (std::size_t i = 0; i < t.columns.size(); ++i)
+        if (!given[i] && i != identityColumn)
+            row[i] = defaultOf(i);
+    if (identityColumn) {
+        const Value next = Value::integer(catalog_.forName(t.name).nextIdentity(t), TypeId::BigInt);
+        row[*identityColumn] = convert(next, t.columns[*identityColumn].type, ConversionMode::Store);
+        frame().scopeIdentity = next;
+        identity_ = next;
+    }
+    return row;
+}
+
+std::int64_t Executor::insert(CompiledStatement& c, const std::vector<std::vector<Value>>* given) {
     const BoundInsert& ins = *c.insert;
     const TableInfo& t = ins.table;
-    const auto identityColumn = t.identityColumn();
-    const RowContext context =
-        rowContext([this](SessionValue v, const DataType& type) { return sessionValue(v, type); });
+    const RowContext context = rowContext();
     const RowRules rules(catalog_, t);
     RowWriter writer(db(), t, &rules, context);
     std::vector<std::vector<Value>> sources;
@@ -110,36 +129,26 @@ std::int64_t Executor::insert(CompiledStatement& c) {
                 row.push_back(s.valueAt(static_cast<int>(i), ins.query->columns[i].type));
             sources.push_back(std::move(row));
         });
+        given = &sources;
     }
     const auto defaultOf = [&](std::size_t column) {
         const BoundExpr* d = ins.defaults[column].get();
         return d ? value(*d, c, 1 + column) : Value::null(t.columns[column].type);
     };
     std::size_t valueIndex = 1 + t.columns.size();
-    const std::size_t count = ins.query ? sources.size() : ins.rows.size();
+    const std::size_t count = given ? given->size() : ins.rows.size();
     for (std::size_t r = 0; r < count; ++r) {
-        std::vector<Value> row(t.columns.size());
-        std::vector<bool> given(t.columns.size(), false);
-        for (std::size_t i = 0; i < ins.targets.size(); ++i) {
-            given[ins.targets[i]] = true;
-            if (ins.query) {
-                row[ins.targets[i]] = sources[r][i];
-                continue;
+        std::vector<Value> values;
+        if (given) {
+            values = (*given)[r];
+        } else {
+            for (std::size_t i = 0; i < ins.targets.size(); ++i) {
+                const BoundExpr* e = ins.rows[r][i].get();
+                values.push_back(e ? value(*e, c, valueIndex) : defaultOf(ins.targets[i]));
+                ++valueIndex;
             }
-            const BoundExpr* e = ins.rows[r][i].get();
-            row[ins.targets[i]] = e ? value(*e, c, valueIndex) : defaultOf(ins.targets[i]);
-            ++valueIndex;
         }
-        for (std::size_t i = 0; i < t.columns.size(); ++i)
-            if (!given[i] && i != identityColumn)
-                row[i] = defaultOf(i);
-        if (identityColumn) {
-            const Value next = Value::integer(catalog_.forName(t.name).nextIdentity(t), TypeId::BigInt);
-            row[*identityColumn] = convert(next, t.columns[*identityColumn].type, ConversionMode::Store);
-            frame().scopeIdentity = next;
-            identity_ = next;
-        }
-        writer.insert(row);
+        writer.insert(newRow(t, ins.targets, std::move(values), defaultOf));
     }
     ForeignKeys(db(), catalog_.forName(t.name), context.database)
         .checkReferencing(t, writer.written(), nullptr, "INSERT");
@@ -181,8 +190,7 @@ std::int64_t Executor::update(CompiledStatement& c) {
         throw;
     }
     s.reset();
-    const RowContext context =
-        rowContext([this](SessionValue v, const DataType& type) { return sessionValue(v, type); });
+    const RowContext context = rowContext();
     const RowRules rules(catalog_, t);
     RowWriter writer(db(), t, &rules, context);
     for (const Change& change : changes)
@@ -251,20 +259,28 @@ std::int64_t Executor::remove(CompiledStatement& c) {
 template <class F> void Executor::atomically(F&& body) {
     database_->execute("SAVEPOINT tsql_statement");
     catalog_.forgetTakenIdentities();
+    ++statementDepth_;
     try {
         body();
     } catch (...) {
+        --statementDepth_;
         database_->execute("ROLLBACK TO tsql_statement");
         catalog_.keepTakenIdentities();
         database_->execute("RELEASE tsql_statement");
         throw;
     }
+    --statementDepth_;
     database_->execute("RELEASE tsql_statement");
 }
 
 void Executor::dml(const std::function<std::int64_t()>& body) {
     std::int64_t n = 0;
-    atomically([&] { n = body(); });
+    try {
+        atomically([&] { n = body(); });
+    } catch (...) {
+        lastRowCount_ = 0; // a statement that failed changed no row
+        throw;
+    }
     lastRowCount_ = n;
     if (!noCount_)
         result_->items.emplace_back(RowCount{n});
@@ -285,22 +301,66 @@ void Executor::raiserror(const Stmt& stmt, CompiledStatement& c) {
     result_->items.emplace_back(Message{0, severity, state, out, stmt.pos.line});
 }
 
+// THROW n, message, state: severity 16, and it ends the batch unless a CATCH block takes it. THROW
+// alone raises again the error the CATCH block it stands in handles.
+void Executor::throwError(CompiledStatement& c) {
+    if (c.exprs.empty()) {
+        if (caught_.empty())
+            throw ThrownError(
+                10704, 15, 1,
+                "To rethrow an error, a THROW statement must be used inside a CATCH block. Insert the "
+                "THROW statement inside a CATCH block, or add error parameters to the THROW statement.");
+        const CaughtError& e = caught_.back();
+        throw ThrownError(e.number, e.severity, e.state, e.message, e.line);
+    }
+    std::int64_t number = 0;
+    int state = 0;
+    std::string text;
+    try {
+        const Value n = value(*c.exprs[0], c, 0);
+        number = n.isNull() ? 0 : convert(n, DataType::of(TypeId::Int)).asInt64();
+        const Value m = value(*c.exprs[1], c, 1);
+        text = m.isNull() ? "" : convert(m, DataType::nvarchar(2048), ConversionMode::Assign).asText();
+        const Value s = value(*c.exprs[2], c, 2);
+        state = s.isNull() ? 0 : static_cast<int>(convert(s, DataType::of(TypeId::TinyInt)).asInt64());
+    } catch (const SqlError& e) { // any error of THROW ends the batch
+        throw ThrownError(e.number, e.severity, e.state, e.message);
+    }
+    if (number < 50000)
+        throw ThrownError(
+            35100, 16, 10,
+            "Error number " + std::to_string(number) +
+                " in the THROW statement is outside the valid range. Specify an error number in "
+                "the valid range of 50000 to 2147483647.");
+    // '%%' stands for one '%'; the message is not formatted otherwise.
+    for (std::size_t at = 0; (at = text.find("%%", at)) != std::string::npos; ++at)
+        text.erase(at, 1);
+    throw ThrownError(static_cast<int>(number), 16, state, text);
+}
+
 void Executor::transaction(const TransactionStmt& s) {
     lastRowCount_ = 0;
     switch (s.op) {
     case TransactionOp::Begin:
-        if (tranCount_ == 0)
-            database_->execute("BEGIN");
+        // Inside a statement (a procedure run by INSERT ... EXEC) the statement's own savepoint
+        // holds the work; the transaction only counts.
+        if (tranCount_ == 0) {
+            tranInsideStatement_ = statementDepth_ > 0;
+            if (!tranInsideStatement_)
+                database_->execute("BEGIN");
+        }
         ++tranCount_;
         return;
     case TransactionOp::Commit:
         if (tranCount_ == 0)
             throw SqlError(3902, 16, 1,
                            "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
-        if (--tranCount_ == 0)
+        if (--tranCount_ == 0 && !tranInsideStatement_)
             database_->execute("COMMIT");
         return;
     case TransactionOp::Rollback:
+        if (insertExecDepth_ > 0)
+            throw SqlError(3915, 16, 1, "Cannot use the ROLLBACK statement within an INSERT-EXEC statement.");
         if (tranCount_ == 0)
             throw SqlError(3903, 16, 1,
                            "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
@@ -317,8 +377,17 @@ void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
         bindStatement(s, c);
     switch (s.kind) {
     case StmtKind::Select:
+        if (c.into) {
+            dml([&] { return selectInto(c); });
+            return;
+        }
         select(c);
         return;
+    case StmtKind::Merge:
+        dml([&] { return merge(c); });
+        return;
+    case StmtKind::Throw:
+        throwError(c);
     case StmtKind::DeclareVariables:
         for (std::size_t i = 0; i < c.slots.size(); ++i)
             if (c.exprs[i])
@@ -376,8 +445,7 @@ void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
         atomically([&] { createModule(s); });
         return;
     case StmtKind::AlterTable: {
-        const RowContext context =
-            rowContext([this](SessionValue v, const DataType& type) { return sessionValue(v, type); });
+        const RowContext context = rowContext();
         atomically([&] { alterTable(s.as<AlterTableStmt>(), catalog_, db(), context); });
         lastRowCount_ = 0;
         forgetBindings(frame(), c);
@@ -404,6 +472,10 @@ void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
         lastRowCount_ = 0;
         return;
     case StmtKind::Insert:
+        if (c.call) {
+            dml([&] { return insertExec(s.as<InsertStmt>(), c); });
+            return;
+        }
         dml([&] { return insert(c); });
         return;
     case StmtKind::Update:

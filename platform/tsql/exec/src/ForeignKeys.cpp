@@ -145,7 +145,8 @@ void ForeignKeys::checkReferencing(const TableInfo& table, const std::vector<Row
     }
 }
 
-void ForeignKeys::afterDelete(const TableInfo& table, const std::vector<std::vector<Value>>& removed) const {
+void ForeignKeys::afterDelete(const TableInfo& table, const std::vector<std::vector<Value>>& removed,
+                              const char* verb) const {
     for (const Reference& ref : referencesTo(table)) {
         const ConstraintInfo& fk = ref.child.constraints[ref.key];
         std::set<std::string> done;
@@ -159,7 +160,7 @@ void ForeignKeys::afterDelete(const TableInfo& table, const std::vector<std::vec
                 if (children.empty())
                     break;
                 removeRows(ref.child, fk.columns, key);
-                afterDelete(ref.child, children);
+                afterDelete(ref.child, children, verb);
                 break;
             }
             case ReferenceAction::SetNull:
@@ -167,14 +168,14 @@ void ForeignKeys::afterDelete(const TableInfo& table, const std::vector<std::vec
                 break;
             default:
                 if (exists(ref.child, fk.columns, key))
-                    conflict("DELETE", "REFERENCE", fk, ref.child, fk.columns);
+                    conflict(verb, "REFERENCE", fk, ref.child, fk.columns);
             }
         }
     }
 }
 
 void ForeignKeys::afterUpdate(const TableInfo& table, const std::vector<std::vector<Value>>& before,
-                              const std::vector<std::vector<Value>>& after) const {
+                              const std::vector<std::vector<Value>>& after, const char* verb) const {
     for (const Reference& ref : referencesTo(table)) {
         const ConstraintInfo& fk = ref.child.constraints[ref.key];
         for (std::size_t i = 0; i < before.size(); ++i) {
@@ -194,7 +195,7 @@ void ForeignKeys::afterUpdate(const TableInfo& table, const std::vector<std::vec
                 break;
             default:
                 if (exists(ref.child, fk.columns, old))
-                    conflict("UPDATE", "REFERENCE", fk, ref.child, fk.columns);
+                    conflict(verb, "REFERENCE", fk, ref.child, fk.columns);
             }
         }
     }

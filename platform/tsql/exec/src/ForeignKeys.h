@@ -29,10 +29,12 @@ public:
     bool isReferenced(const TableInfo& table) const;
     // After rows of `table` were deleted (`removed` holds their values): keys that are gone must not
     // be referenced (NO ACTION), or their referencing rows go too (CASCADE) or lose the key (SET NULL).
-    void afterDelete(const TableInfo& table, const std::vector<std::vector<Value>>& removed) const;
+    // `verb` names the statement in a conflict's message.
+    void afterDelete(const TableInfo& table, const std::vector<std::vector<Value>>& removed,
+                     const char* verb = "DELETE") const;
     // After rows of `table` were updated: `before` and `after` hold each row's values.
     void afterUpdate(const TableInfo& table, const std::vector<std::vector<Value>>& before,
-                     const std::vector<std::vector<Value>>& after) const;
+                     const std::vector<std::vector<Value>>& after, const char* verb = "UPDATE") const;
 
 private:
     struct Reference {

@@ -32,6 +32,10 @@ struct CompiledStatement {
     std::shared_ptr<const BoundQuery> query;
     std::unique_ptr<BoundInsert> insert;
     std::unique_ptr<BoundChange> change;
+    std::unique_ptr<BoundMerge> merge;
+    std::unique_ptr<BoundSelectInto> into;
+    // INSERT ... EXEC: the EXEC statement whose result sets the INSERT writes.
+    std::unique_ptr<CompiledStatement> call;
     std::vector<std::unique_ptr<PreparedSql>> sql;
     // EXEC: which parameter each argument goes to is decided when the procedure is found.
     std::vector<std::string> argumentNames;

@@ -13,8 +13,6 @@ namespace {
 
 std::string_view statementName(StmtKind kind) {
     switch (kind) {
-    case StmtKind::Merge:
-        return "MERGE";
     case StmtKind::Truncate:
         return "TRUNCATE TABLE";
     case StmtKind::DeclareCursor:
@@ -25,8 +23,6 @@ std::string_view statementName(StmtKind kind) {
         return "cursors";
     case StmtKind::TryCatch:
         return "TRY...CATCH";
-    case StmtKind::Throw:
-        return "THROW";
     case StmtKind::ExecProcedure:
         return "EXECUTE of a procedure";
     case StmtKind::ExecString:
@@ -128,7 +124,9 @@ private:
             out_.tries[range].end = here();
             const std::size_t skip = emit({InstructionOp::Jump, &s, 0});
             out_.tries[range].handler = here();
+            ++catchDepth_;
             compileList(t.catchBody);
+            --catchDepth_;
             emit({InstructionOp::EndCatch, &s, 0});
             at(skip).target = here();
             return;
@@ -155,8 +153,19 @@ private:
                                "A RETURN statement with a return value cannot be used in this context.");
             emit({InstructionOp::Return, &s, 0});
             return;
+        case StmtKind::Throw:
+            if (!s.as<ThrowStmt>().number && catchDepth_ == 0)
+                throw SqlError(
+                    10704, 15, 1,
+                    "To rethrow an error, a THROW statement must be used inside a CATCH block. Insert "
+                    "the THROW statement inside a CATCH block, or add error parameters to the THROW "
+                    "statement.",
+                    static_cast<int>(s.pos.line));
+            emit({InstructionOp::Run, &s, 0});
+            return;
         case StmtKind::Select:
         case StmtKind::Insert:
+        case StmtKind::Merge:
         case StmtKind::Update:
         case StmtKind::Delete:
         case StmtKind::DeclareVariables:
@@ -192,6 +201,7 @@ private:
     }
 
     bool inModule_;
+    int catchDepth_ = 0; // CATCH blocks the statement being compiled lies in
     InstructionList out_;
     std::vector<Loop> loops_;
     std::map<std::string, std::size_t> labels_;

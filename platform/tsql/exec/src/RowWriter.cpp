@@ -82,7 +82,7 @@ void RowWriter::insert(const std::vector<Value>& row) {
     for (std::size_t i = 0; i < row.size(); ++i)
         stored.push_back(table_.columns[i].isComputed() ? Value::null(table_.columns[i].type)
                                                         : storeForm(row[i], i, "INSERT"));
-    complete(stored, "INSERT");
+    complete(stored, statement_ ? statement_ : "INSERT");
     for (std::size_t i = 0; i < row.size(); ++i)
         insert_->bind(static_cast<int>(i + 1), stored[i]);
     check(*insert_, stored);
@@ -106,7 +106,7 @@ void RowWriter::update(std::int64_t rowid, const std::vector<Value>& row,
     std::vector<Value> stored = row;
     for (std::size_t c : columns)
         stored[c] = storeForm(row[c], c, "UPDATE");
-    complete(stored, "UPDATE");
+    complete(stored, statement_ ? statement_ : "UPDATE");
     for (std::size_t i = 0; i < updated_.size(); ++i)
         update_->bind(static_cast<int>(i + 1), stored[updated_[i]]);
     update_->bindInt(static_cast<int>(updated_.size() + 1), rowid);

@@ -28,6 +28,10 @@ public:
         : db_(db), table_(table), rules_(rules && !rules->empty() ? rules : nullptr),
           context_(std::move(context)) {}
 
+    // The statement a CHECK conflict (547) names when it is neither INSERT nor UPDATE (MERGE); a NULL
+    // for a NOT NULL column (515) names the operation, INSERT or UPDATE, as the server does.
+    void setStatement(const char* statement) { statement_ = statement; }
+
     void insert(const std::vector<Value>& row);
     // Writes the given columns of the row stored under `rowid`; `row` holds every column.
     void update(std::int64_t rowid, const std::vector<Value>& row, const std::vector<std::size_t>& columns);
@@ -47,6 +51,7 @@ private:
     const TableInfo& table_;
     const RowRules* rules_;
     RowContext context_;
+    const char* statement_ = nullptr;
     std::unique_ptr<SqliteStatement> insert_;
     std::unique_ptr<SqliteStatement> update_;
     std::vector<std::size_t> updated_; // the columns update_ writes

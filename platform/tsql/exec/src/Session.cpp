@@ -3,6 +3,9 @@
 #include "Executor.h"
 #include "WallClock.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace tsql {
 
 const Message* BatchResult::firstError() const {
@@ -18,6 +21,9 @@ struct Session::State {
 };
 
 Session::Session(std::shared_ptr<Database> database, SessionOptions options) {
+    if (!isValidCompatibilityLevel(options.compatibilityLevel))
+        throw std::invalid_argument("unknown compatibility level " +
+                                    std::to_string(options.compatibilityLevel));
     if (!options.clock)
         options.clock = wallClock;
     state_ = std::make_unique<State>(std::move(database), std::move(options));

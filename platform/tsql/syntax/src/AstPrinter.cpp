@@ -852,7 +852,10 @@ void Printer::stmt(const Stmt& s) {
             break;
         case InsertSourceKind::Exec:
             out += ' ';
-            exec(*i.exec);
+            if (i.execString)
+                stmt(*i.execString);
+            else
+                exec(*i.exec);
             break;
         }
         close();

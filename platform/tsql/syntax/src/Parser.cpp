@@ -85,6 +85,8 @@ StmtList Parser::parseBatchStatements() {
         }
         if (isWord("WITH") && !terminated)
             throw syntax_error::previousStatementSemicolon(line(), peek().text);
+        if (isWord("THROW") && !terminated)
+            failAt(peek()); // the statement before THROW must end with ';'
         statements.push_back(parseStatement());
         ++topLevelStatements_;
         terminated = false;

@@ -423,6 +423,8 @@ ExprPtr Parser::parsePrimary() {
     if (isWord("OPENROWSET") || isWord("OPENQUERY") || isWord("OPENDATASOURCE") || isWord("OPENXML") ||
         isWord("CONTAINS") || isWord("FREETEXT"))
         unsupported(token.text);
+    if (isWord("IDENTITY") && isOp("(", 1))
+        unsupported("IDENTITY function");
     fail();
 }
 

@@ -152,6 +152,8 @@ private:
     StmtPtr parseRaiserror();
     StmtPtr parseThrow();
     StmtPtr parseExec();
+    std::unique_ptr<ExecStringStmt> parseExecString(const Token& first);
+    ExprPtr parseThrowArgument();
     std::unique_ptr<ExecProcedureStmt> parseExecProcedure(const Token& first);
     ExecArgument parseExecArgument();
     bool startsExecArgument() const noexcept;

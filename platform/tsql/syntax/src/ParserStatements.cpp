@@ -77,6 +77,8 @@ StmtList Parser::parseStatementList(bool stopAtEnd) {
             return list;
         if (isWord("WITH") && !terminated)
             throw syntax_error::previousStatementSemicolon(line(), peek().text);
+        if (isWord("THROW") && !terminated)
+            failAt(peek()); // the statement before THROW must end with ';'
         list.push_back(parseStatement());
         terminated = false;
     }
@@ -279,8 +281,9 @@ StmtPtr Parser::parseInsert(std::vector<CommonTableExpr> ctes, const Token& firs
         s->sourceKind = InsertSourceKind::Exec;
         const Token& execToken = advance();
         if (isOp("("))
-            unsupported("INSERT ... EXEC (string)");
-        s->exec = parseExecProcedure(execToken);
+            s->execString = parseExecString(execToken);
+        else
+            s->exec = parseExecProcedure(execToken);
     } else if (startsQuery() || isOp("(")) {
         s->sourceKind = InsertSourceKind::Query;
         s->query = parseQuery();
@@ -762,20 +765,34 @@ StmtPtr Parser::parseThrow() {
         finish(*s, first);
         return s;
     }
-    s->number = parseScalar();
+    s->number = parseThrowArgument();
     expectOp(",");
-    s->message = parseScalar();
+    s->message = parseThrowArgument();
     expectOp(",");
-    s->state = parseScalar();
+    s->state = parseThrowArgument();
     finish(*s, first);
     return s;
+}
+
+// THROW takes a constant or a variable for each argument, never a computed expression.
+ExprPtr Parser::parseThrowArgument() {
+    const Token& t = peek();
+    if (t.kind != TokenKind::Variable && t.kind != TokenKind::Integer && t.kind != TokenKind::Decimal &&
+        t.kind != TokenKind::Float && t.kind != TokenKind::String && t.kind != TokenKind::NString &&
+        t.kind != TokenKind::Money && !isWord("NULL"))
+        failAt(t);
+    return parsePrimary();
 }
 
 StmtPtr Parser::parseExec() {
     const Token& first = advance(); // EXEC | EXECUTE
     if (!isOp("("))
         return std::unique_ptr<Stmt>(parseExecProcedure(first).release());
-    advance();
+    return std::unique_ptr<Stmt>(parseExecString(first).release());
+}
+
+std::unique_ptr<ExecStringStmt> Parser::parseExecString(const Token& first) {
+    expectOp("(");
     auto s = stmt<ExecStringStmt>();
     do {
         const Token& token = peek();

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace tsql {
 
@@ -39,6 +40,10 @@ public:
     BoundInsert insert(const InsertStmt& s);
     BoundUpdate update(const UpdateStmt& s);
     BoundDelete remove(const DeleteStmt& s);
+    BoundMerge merge(const MergeStmt& s);
+    // SELECT ... INTO: the query and the table it makes, with the columns the server derives from
+    // the select list (name, type, nullability, identity).
+    BoundSelectInto selectInto(const Query& q);
     // A column's DEFAULT, bound on its own.
     BoundExprPtr defaultValue(const ColumnInfo& column);
 
@@ -49,6 +54,9 @@ public:
     struct Impl;
 
 private:
+    // One `column = value` of UPDATE's or MERGE's SET: the column's ordinal and its new value.
+    std::pair<std::size_t, BoundExprPtr> setValue(const TableInfo& table, const SetClause& set,
+                                                  const Scope& scope);
     void bindChange(const DmlTarget& target, const std::vector<TableSourcePtr>& from, const Expr* where,
                     BoundChange& out, Scope& scope);
     std::unique_ptr<Impl> impl_;

@@ -93,7 +93,7 @@ struct BoundExpr {
     bool distinct = false; // COUNT(DISTINCT x)
     bool hasElse = false;  // Case
     std::shared_ptr<const BoundQuery> query;
-    std::string name; // Column: "alias.column" for messages
+    std::string name; // Column: "alias.column" for messages; Coalesce: "ISNULL" for ISNULL
 
     bool isCondition() const;
 };
@@ -146,7 +146,9 @@ struct ResultColumnInfo {
 };
 
 struct BoundQuery {
-    std::unique_ptr<BoundSelect> select; // a plain SELECT; else a set operation
+    std::unique_ptr<BoundSelect> select; // a plain SELECT; else a table value constructor or a set operation
+    // A table value constructor (VALUES (...), (...)): each value already of its column's type.
+    std::vector<std::vector<BoundExprPtr>> values;
     SetOperator op = SetOperator::Union;
     bool all = false;
     std::shared_ptr<const BoundQuery> left, right;

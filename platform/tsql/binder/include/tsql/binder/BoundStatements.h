@@ -4,6 +4,7 @@
 
 #include "tsql/binder/Bound.h"
 #include "tsql/binder/TableInfo.h"
+#include "tsql/syntax/AstStatements.h"
 
 #include <memory>
 #include <vector>
@@ -29,5 +30,39 @@ struct BoundChange {
 };
 using BoundUpdate = BoundChange;
 using BoundDelete = BoundChange;
+
+// One WHEN clause of MERGE.
+struct BoundMergeClause {
+    MergeMatch match = MergeMatch::Matched;
+    MergeAction action = MergeAction::Update;
+    BoundExprPtr condition;           // AND condition; null when the clause has none
+    std::vector<std::size_t> columns; // UPDATE: the columns set; INSERT: the columns given values
+    std::vector<BoundExprPtr> values; // one per column; INSERT: a null entry stands for DEFAULT
+};
+
+// MERGE: the target joined to the source on `on`; each joined row takes the first clause of its
+// kind whose condition holds.
+struct BoundMerge {
+    TableInfo table;
+    int target = 0;                      // the target's source number
+    int source = 0;                      // the source's
+    std::unique_ptr<BoundSelect> select; // `sources` holds both; nothing else of it is used
+    BoundExprPtr on;
+    std::vector<BoundMergeClause> clauses;
+    std::vector<BoundExprPtr> defaults; // per column of the table: its DEFAULT or null
+
+    bool has(MergeMatch match) const {
+        for (const auto& c : clauses)
+            if (c.match == match)
+                return true;
+        return false;
+    }
+};
+
+// SELECT ... INTO: the table to make (name, columns; no id yet) and the query that fills it.
+struct BoundSelectInto {
+    TableInfo table;
+    std::shared_ptr<const BoundQuery> query;
+};
 
 } // namespace tsql

@@ -26,5 +26,10 @@ GeneratedSql generateValue(const BoundExpr& e);
 // UPDATE: the target's rowid, then its columns, then the new values of the SET items, for every
 // row that changes. DELETE: the rowids of the rows to delete.
 GeneratedSql generateChangeRows(const BoundChange& c, bool withValues);
+// MERGE: one row per joined target and source row: the target's rowid (NULL without a target
+// row), 1 or NULL for the source row, the target's columns, then per WHEN clause 1 when the row
+// takes it (else 0) followed by the clause's values (NULL unless the row takes it; DEFAULT values
+// have no column).
+GeneratedSql generateMergeRows(const BoundMerge& m);
 
 } // namespace tsql

@@ -5,6 +5,7 @@
 #include "tsql/DateTime.h"
 #include "tsql/exec/BatchResult.h"
 #include "tsql/exec/Database.h"
+#include "tsql/syntax/CompatibilityLevel.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,9 @@ struct SessionOptions {
     // The current time as GETDATE() returns it; read once per statement. Defaults to the local
     // wall clock.
     std::function<DateTime()> clock;
+    // The database's compatibility level (100 = SQL Server 2008, 110 = 2012, ...): the syntax and
+    // built-ins newer than it are refused as that version refuses them.
+    int compatibilityLevel = kDefaultCompatibilityLevel;
 };
 
 class Session {

@@ -97,6 +97,7 @@ struct SetClause {        // col = expr, @v = expr, col += expr
 };
 
 struct ExecProcedureStmt;
+struct ExecStringStmt;
 
 enum class InsertSourceKind { Values, Query, DefaultValues, Exec };
 
@@ -108,7 +109,8 @@ struct InsertStmt : Stmt {
     InsertSourceKind sourceKind = InsertSourceKind::Values;
     std::vector<std::vector<ExprPtr>> rows;
     QueryPtr query;
-    std::unique_ptr<ExecProcedureStmt> exec;
+    std::unique_ptr<ExecProcedureStmt> exec;    // INSERT ... EXEC procedure
+    std::unique_ptr<ExecStringStmt> execString; // INSERT ... EXEC (@s)
     InsertStmt();
     ~InsertStmt() override;
 };
