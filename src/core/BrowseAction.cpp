@@ -1,14 +1,21 @@
 #include "core/BrowseAction.h"
 
 #include "core/NotAvailable.h"
+#include "hostui/BrowseActionClasses.h"
 
 #include <QHash>
 
 namespace provozmat {
 
 namespace {
+// Starts with the classes this build contains.
 QHash<QString, BrowseActionClass>& classes() {
-    static QHash<QString, BrowseActionClass> registered;
+    static QHash<QString, BrowseActionClass> registered = [] {
+        QHash<QString, BrowseActionClass> built;
+        for (auto& [name, actionClass] : tridyAkciPrehledu())
+            built.insert(name.toLower(), std::move(actionClass));
+        return built;
+    }();
     return registered;
 }
 } // namespace

@@ -24,7 +24,7 @@ ZmenaSchematu& zmena(std::vector<ZmenaSchematu>& zmeny, const QString& popis) {
     });
     if (it != zmeny.end())
         return *it;
-    zmeny.push_back(ZmenaSchematu{.popis = popis, .prikazy = {}});
+    zmeny.push_back(ZmenaSchematu{.popis = popis, .prikazy = {}, .druh = DruhZmeny::Zmena});
     return zmeny.back();
 }
 
@@ -56,9 +56,12 @@ void ZmenySchematu::pridejKTabulce(const QString& tabulka, const QString& objekt
     }
 }
 
-void ZmenySchematu::pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz) {
+void ZmenySchematu::pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz,
+                                  DruhZmeny druh) {
     const QString text = ulozeny(prikaz);
-    zmena(uzel(moduly_, modul).zmeny, popis).prikazy.append(text);
+    ZmenaSchematu& z = zmena(uzel(moduly_, modul).zmeny, popis);
+    z.druh = druh;
+    z.prikazy.append(text);
     prikazy_.append(text);
 }
 

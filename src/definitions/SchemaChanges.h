@@ -18,9 +18,22 @@ enum class PoradiPrikazu {
     Zacatek = 3,  // at the very front, newest first: drops of computed columns
 };
 
+// What an item of a list stands for; the change dialog picks the item's icon by it.
+enum class DruhZmeny {
+    Zmena,           // a change of a table's object or of a module
+    Prehled,         // a browse and its view
+    Akce,            // actions in a host browse
+    Vazba,           // a link between browses
+    ExterniAtribut,  // a column on a host table
+    Soudek,          // browse groups and their order
+    Hlasky,          // messages
+    VlastniInstalace // the plug-in's own installation script
+};
+
 struct ZmenaSchematu {
     QString popis{};
     QStringList prikazy{};
+    DruhZmeny druh = DruhZmeny::Zmena;
 };
 
 struct ObjektSeZmenami {
@@ -49,7 +62,9 @@ public:
 
     void pridejKTabulce(const QString& tabulka, const QString& objekt, const QString& popis,
                         const QString& prikaz, PoradiPrikazu poradi);
-    void pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz);
+    // Under a module or a heading: the item popis (of kind druh) with one more statement.
+    void pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz,
+                       DruhZmeny druh = DruhZmeny::Zmena);
     // Takes one change of a table's object out of the tree and its statements out of the list.
     void odeber(const QString& tabulka, const QString& objekt, const QString& popis);
 

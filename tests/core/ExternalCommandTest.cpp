@@ -122,11 +122,18 @@ TEST_F(ExternalCommand, ABrowseWithoutActionClassDoesNothing) {
     EXPECT_TRUE(started.empty());
 }
 
-TEST_F(ExternalCommand, AnActionClassMissingFromThisBuildSaysSo) {
+TEST_F(ExternalCommand, TheBuiltClassRunsTheActionOfTheGuid) {
+    // The command's GUID is the configuration browse's Edit action, whose work this build
+    // does not contain yet.
     dispatcher(false);
+    host->browseNumber = 100001;
+    host->browseViewName = "hvw_LCDKonfigurace7EK";
+    EXPECT_EQ(run(), "Funkce \1ActionEdit\1 není v tomto sestavení pluginu k dispozici.");
+
+    // The item browse's class has no action with that GUID: nothing runs.
     host->browseNumber = 100003;
     host->browseViewName = "hvw__KontrolniPostupPolozka7EK";
-    EXPECT_EQ(run(), "Funkce \1TdmPlgKontrolniPostupPolozka\1 není v tomto sestavení pluginu k dispozici.");
+    EXPECT_EQ(run(), "");
 }
 
 TEST_F(ExternalCommand, AnUnknownCommandRowIsRefused) {

@@ -23,7 +23,7 @@ CREATE TABLE TabObecnyPrehled (
     Nazev NVARCHAR(255) NULL,
     DefView NVARCHAR(MAX) NULL,
     DefAttrs NVARCHAR(MAX) NULL,
-    Pomocnicek BIT NOT NULL DEFAULT 0,
+    Pomocnicek NVARCHAR(MAX) NULL,
     BlobTableName NVARCHAR(128) NULL,
     Systemovy BIT NOT NULL DEFAULT 0,
     JeToDBView BIT NOT NULL DEFAULT 1,

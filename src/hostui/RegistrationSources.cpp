@@ -1,0 +1,72 @@
+#include "hostui/RegistrationSources.h"
+
+#include "base/Host.h"
+#include "base/ModuleFolder.h"
+#include "core/BrowseAction.h"
+#include "core/PluginKonfig.h"
+#include "hostui/ActionRegistration.h"
+#include "hostui/BrowseActions.h"
+#include "lang/LanguageLoader.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+namespace provozmat {
+
+namespace {
+
+QString registracniSkript(QSet<QString>& pouzita, TplgAkcePrehleduBase& akce) {
+    BehRegistraceAkci beh(pouzita);
+    return akce.SpustAkci(kGuidRegistraceAkci);
+}
+
+} // namespace
+
+ZdrojeRegistraci zdrojeRegistraci(const Host& host) {
+    auto pouzita = std::make_shared<QSet<QString>>();
+    ZdrojeRegistraci z;
+    z.skriptAkciPrehledu = [host, pouzita](int index, const TplgVychoziNastaveniBrowse& b) {
+        return registracniSkript(*pouzita,
+                                 *browseActionClass(b.DMAkceClass).Create(host, b.EditorClass, index));
+    };
+    z.skriptAkciSady = [host, pouzita](const TplgExtAkceDef& sada) {
+        return registracniSkript(*pouzita, *browseActionClass(sada.DMAkceClass).CreateTab(host, sada));
+    };
+    z.hlasky = hlaskySGuidHostitele(host);
+    z.vlastniSkript = pluginKonfig().VlastniInstalacniSkript();
+    return z;
+}
+
+std::vector<int> jazykyHostitele(const Host& host) {
+    std::vector<int> jazyky{kJazykCesky};
+    for (HostQuery q =
+             host.openSql(QStringLiteral("SELECT Jazyk FROM TabUziv UNION SELECT Jazyk2 FROM TabUziv"));
+         !q.eof(); q.next()) {
+        const int jazyk = q.value(0).toInt();
+        // 0 and 1 are Czech; -1 is no second language.
+        if (jazyk > kJazykCesky && std::find(jazyky.begin(), jazyky.end(), jazyk) == jazyky.end())
+            jazyky.push_back(jazyk);
+    }
+    std::sort(jazyky.begin(), jazyky.end());
+    return jazyky;
+}
+
+std::vector<HlaskaSGuid> hlaskySGuidHostitele(const Host& host) {
+    std::vector<HlaskaSGuid> hlasky;
+    for (int jazyk : jazykyHostitele(host)) {
+        std::unique_ptr<TplgAktivniJazyk> prekladac;
+        if (jazyk != kJazykCesky) {
+            prekladac =
+                loadLanguage(jazyk, pluginModuleFolder(), pluginKonfig().PluginJazykoveDLL_Ext(jazyk), host);
+            if (!prekladac)
+                continue; // the plug-in has no texts in this language
+        }
+        const auto vJazyce = hlaskySGuid(jazyk, prekladac.get());
+        hlasky.insert(hlasky.end(), vJazyce.begin(), vJazyce.end());
+    }
+    return hlasky;
+}
+
+} // namespace provozmat
