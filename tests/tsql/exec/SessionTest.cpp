@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -110,6 +111,24 @@ TEST_F(SessionTest, PrintIsAnInformationalMessage) {
     const Message& m = std::get<Message>(r.items[0]);
     EXPECT_FALSE(m.isError());
     EXPECT_EQ(m.text, "hello");
+}
+
+// A clock that moves on by one second each time it is read: a statement that read it more than
+// once would give an object different creation and modification dates.
+TEST(SessionClock, OneStatementCreatesAndModifiesAnObjectAtOneMoment) {
+    SessionOptions o;
+    auto seconds = std::make_shared<int>(0);
+    o.clock = [seconds] { return *DateTime::fromCivil({2026, 8, 26, 13, 45, (*seconds)++ % 60, 0}); };
+    Session session(Database::open(":memory:"), o);
+    session.run("CREATE TABLE dbo.T (ID INT NOT NULL CONSTRAINT PK__T__ID PRIMARY KEY, Kod NVARCHAR(10) NOT "
+                "NULL CONSTRAINT UQ__T__Kod UNIQUE, Typ INT NOT NULL CONSTRAINT DF__T__Typ DEFAULT 0)");
+    const BatchResult r = session.run(
+        "SELECT COUNT(*) FROM sys.objects WHERE create_date <> modify_date\n"
+        "SELECT COUNT(*) FROM sys.objects o JOIN sys.objects t ON t.object_id = o.parent_object_id "
+        "WHERE o.create_date <> t.create_date");
+    ASSERT_EQ(r.firstError(), nullptr);
+    EXPECT_EQ(resultAt(r, 0).rows.at(0).at(0).toDisplayString(), "0");
+    EXPECT_EQ(resultAt(r, 1).rows.at(0).at(0).toDisplayString(), "0");
 }
 
 } // namespace

@@ -47,10 +47,13 @@ bool hasInto(const QueryBody& b) {
 
 Executor::Executor(std::shared_ptr<Database> database, SessionOptions options)
     : database_(std::move(database)), options_(std::move(options)), catalog_(database_->handle()) {
-    // Objects made by the session carry its clock's time, as GETDATE() does.
+    // Objects made by the session carry its clock's time, read once per statement as GETDATE()
+    // is, so that one statement creates and modifies an object at the same moment.
     if (options_.clock) {
-        catalog_.main().setClock(options_.clock);
-        catalog_.forName("#").setClock(options_.clock);
+        statementTime_ = options_.clock();
+        const auto statementClock = [this] { return statementTime_; };
+        catalog_.main().setClock(statementClock);
+        catalog_.forName("#").setClock(statementClock);
     }
 }
 
