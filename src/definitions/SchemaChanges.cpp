@@ -31,7 +31,8 @@ ZmenaSchematu& zmena(std::vector<ZmenaSchematu>& zmeny, const QString& popis) {
 } // namespace
 
 QString ZmenySchematu::ulozeny(const QString& prikaz) const {
-    return databaze_.isEmpty() ? prikaz : vDatabazi(databaze_, prikaz);
+    // A change without a statement stays without one, in whatever database.
+    return databaze_.isEmpty() || prikaz.isEmpty() ? prikaz : vDatabazi(databaze_, prikaz);
 }
 
 void ZmenySchematu::pridejKTabulce(const QString& tabulka, const QString& objekt, const QString& popis,
@@ -56,10 +57,21 @@ void ZmenySchematu::pridejKTabulce(const QString& tabulka, const QString& objekt
     }
 }
 
-void ZmenySchematu::pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz) {
+void ZmenySchematu::pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz,
+                                  DruhModulu druh) {
     const QString text = ulozeny(prikaz);
-    zmena(uzel(moduly_, modul).zmeny, popis).prikazy.append(text);
+    auto& m = uzel(moduly_, modul);
+    m.druh = druh;
+    zmena(m.zmeny, popis).prikazy.append(text);
     prikazy_.append(text);
+}
+
+QStringList ZmenySchematu::prikazyBez(const std::vector<const ZmenaSchematu*>& vynechane) const {
+    QStringList zbyle = prikazy_;
+    for (const ZmenaSchematu* z : vynechane)
+        for (const QString& prikaz : z->prikazy)
+            zbyle.removeOne(prikaz);
+    return zbyle;
 }
 
 void ZmenySchematu::odeber(const QString& tabulka, const QString& objekt, const QString& popis) {

@@ -33,9 +33,26 @@ struct TabulkaSeZmenami {
     std::vector<ObjektSeZmenami> objekty{};
 };
 
+// What a node of the other lists stands for: a heading of a list, or an object; the dialog shows
+// its icon by it.
+enum class DruhModulu {
+    Nadpis,
+    Procedura,
+    Funkce,
+    Pohled,
+    Akce,
+    Vazba,
+    HostitelskySloupec,
+    Skupina,
+    Hlaska,
+    VlastniSkript,
+    ZmenovySkript,
+};
+
 struct ModulSeZmenami {
     QString jmeno{};
     std::vector<ZmenaSchematu> zmeny{};
+    DruhModulu druh = DruhModulu::Nadpis;
 };
 
 // Marks of tree nodes the dialog shows with their own icon and without the mark.
@@ -49,11 +66,14 @@ public:
 
     void pridejKTabulce(const QString& tabulka, const QString& objekt, const QString& popis,
                         const QString& prikaz, PoradiPrikazu poradi);
-    void pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz);
+    void pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz,
+                       DruhModulu druh = DruhModulu::Nadpis);
     // Takes one change of a table's object out of the tree and its statements out of the list.
     void odeber(const QString& tabulka, const QString& objekt, const QString& popis);
 
     const QStringList& prikazy() const noexcept { return prikazy_; }
+    // The statements in running order without those of the changes left out.
+    QStringList prikazyBez(const std::vector<const ZmenaSchematu*>& vynechane) const;
     const std::vector<TabulkaSeZmenami>& tabulky() const noexcept { return tabulky_; }
     const std::vector<ModulSeZmenami>& moduly() const noexcept { return moduly_; }
     bool prazdne() const noexcept { return prikazy_.isEmpty(); }
