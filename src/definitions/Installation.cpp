@@ -280,7 +280,7 @@ bool Instalace::spustBlok(int prvni, int posledni) {
                 return false;
         }
     // Konec: every change of the block in one confirmation.
-    return proved(QString(), tx.zmeny());
+    return tx.Konec([this](const ZmenySchematu& zmeny) { return proved(QString(), zmeny); });
 }
 
 bool Instalace::probehni(VysledekInstalace& v) {

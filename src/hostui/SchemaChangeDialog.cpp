@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -158,8 +159,11 @@ void TsqAlterForm::naplnStrom(const QString& systemoveJmeno) {
                                  QStyle::StandardPixmap ikona) {
         for (const auto& z : zmeny) {
             const bool prava = z.popis.startsWith(kPravaZnacka);
-            auto* item = uzel(rodic, bezZnacky(z.popis, kPravaZnacka), prava ? QStyle::SP_VistaShield : ikona,
-                              styl, z.prikazy.join(QStringLiteral("\n")));
+            auto* item = uzel(rodic, bezZnacky(z.popis, kPravaZnacka), ikona, styl,
+                              z.prikazy.join(QStringLiteral("\n")));
+            if (prava)
+                item->setIcon(0, QIcon::fromTheme(QStringLiteral("object-locked"),
+                                                  styl->standardIcon(QStyle::SP_MessageBoxWarning)));
             zmenyUzlu_[item] = &z;
         }
     };

@@ -256,6 +256,20 @@ TEST_F(Installation, FailingTriggerCommandNamesItsCommandNumberAndMessage) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM TabTriggeryZakazane"), "1") << "kept for the next run";
 }
 
+TEST_F(Installation, MissingNotNullColumnsReachExistingRowsThroughATemporaryDefault) {
+    ASSERT_TRUE(install(true).dokonceno);
+    auto& columns = d.tabulka(t_LCDKonfigurace)->Atributy;
+    columns.push_back({.JmenoSys = "Pocet", .Typ = taInt, .Null = nNOTNULL});
+    columns.push_back({.JmenoSys = "Kod", .Typ = taNVarChar, .Delka = 10, .Null = nNOTNULL});
+    ASSERT_TRUE(install(true).dokonceno);
+    EXPECT_EQ(one("SELECT CAST(Pocet AS NVARCHAR(10)) + N'/' + Kod + N'/' FROM KTab_LCDKonfigurace7EK WHERE "
+                  "ID = 0"),
+              "0//")
+        << "the base row got the temporary values";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM sysobjects WHERE name LIKE N'%OrvianPom'"), "0");
+    EXPECT_EQ(verifyTables(), QStringList());
+}
+
 TEST_F(Installation, SilentRunLeavesSurplusColumnsThatHoldData) {
     const QString rows = installWithSurplusColumns();
     const QString table = d.jmenoTabulky(t_LCDKonfigurace);
