@@ -154,6 +154,11 @@ struct TplgUlozenaProcedura {
 };
 using TplgUzivatelskaFunkce = TplgUlozenaProcedura;
 
+// The prefix every stored procedure of the plug-in is named with.
+inline const QString kPrefixProcedur = QStringLiteral("KEP_");
+// The prefix of the host's own functions, which no function of the plug-in may take.
+inline const QString kPrefixFunkciHostitele = QStringLiteral("hf_");
+
 struct TplgZmenovySkript {
     std::uint64_t PlatiOd = 0; // plug-in version the script applies from
     QString Skript{};          // T-SQL, or "UNICODE" for the Unicode conversion

@@ -162,7 +162,7 @@ void zkontrolujProcedury(const TplgDefinice& d) {
         const QString name = jmenoObjektu(text);
         if (!name.startsWith(QStringLiteral("dbo."), Qt::CaseInsensitive))
             fail("%s - uložená procedura musí mít vlastníka 'dbo.'!", {name});
-        if (!holeJmeno(name).startsWith(QStringLiteral("KEP_"), Qt::CaseInsensitive))
+        if (!holeJmeno(name).startsWith(kPrefixProcedur, Qt::CaseInsensitive))
             fail("%s - chybí prefix v názvu uložené procedury!", {name});
     }
     const auto& funcs = d.funkce;
@@ -176,7 +176,7 @@ void zkontrolujProcedury(const TplgDefinice& d) {
         if (!text.startsWith(QStringLiteral("CREATE FUNCTION "), Qt::CaseInsensitive))
             fail("Uživatelská funkce %d nezačíná CREATE FUNCTION  - unita plgFunkce!", {index});
         const QString name = jmenoObjektu(text);
-        if (holeJmeno(name).startsWith(QStringLiteral("hf_"), Qt::CaseInsensitive))
+        if (holeJmeno(name).startsWith(kPrefixFunkciHostitele, Qt::CaseInsensitive))
             fail("%s - uživatelská funkce nesmí začínat prefixem 'hf_'!", {name});
     }
 }

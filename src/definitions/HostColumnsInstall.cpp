@@ -5,6 +5,8 @@
 #include "base/Format.h"
 #include "base/SqlLiteral.h"
 
+#include <algorithm>
+
 namespace provozmat {
 
 namespace {
@@ -41,7 +43,46 @@ QString browseEditoru(const TplgExterniAtribut& a) {
     }
 }
 
+const QStringList kVazba = {QStringLiteral("GenerujVazbu"),     QStringLiteral("VazbaTypMoje"),
+                            QStringLiteral("VazbaNazevMoje"),   QStringLiteral("VazbaNazevMojeSys"),
+                            QStringLiteral("VazbaTypCizi"),     QStringLiteral("VazbaNazevCizi"),
+                            QStringLiteral("VazbaNazevCiziSys")};
+
+// The assignments of the optional columns the host has, each after a comma and a line break.
+QString volitelnaPrirazeni(const TplgExterniAtribut& a, const VolitelneSloupceUzivAtr& volitelne) {
+    QString text;
+    if (volitelne.hromadneZmeny)
+        text += QStringLiteral(",\rHromadneZmenyAtr=") + bit(a.HromadneZmenyAtr);
+    if (volitelne.generujVazbu)
+        text += format(QStringLiteral(",\rGenerujVazbu=%s,\rVazbaTypMoje=%d,\rVazbaNazevMoje=%s,\r"
+                                      "VazbaNazevMojeSys=%s,\rVazbaTypCizi=%d,\rVazbaNazevCizi=%s,\r"
+                                      "VazbaNazevCiziSys=%s"),
+                       {bit(a.GenerujVazbu), int{a.VazbaTypMoje}, textNeboNull(a.VazbaNazevMoje),
+                        textNeboNull(a.VazbaNazevMojeSys), int{a.VazbaTypCizi},
+                        textNeboNull(a.VazbaNazevCizi), textNeboNull(a.VazbaNazevCiziSys)});
+    if (volitelne.jeKonverzeSQLSkript)
+        text += QStringLiteral(",\rJeKonverzeSQLSkript=") + bit(a.JeKonverzeSQLSkript);
+    return text;
+}
+
 } // namespace
+
+VolitelneSloupceUzivAtr VolitelneSloupceUzivAtr::zeJmen(const QStringList& jmena) {
+    const auto ma = [&](const QString& jmeno) { return jmena.contains(jmeno, Qt::CaseInsensitive); };
+    return VolitelneSloupceUzivAtr{.hromadneZmeny = ma(QStringLiteral("HromadneZmenyAtr")),
+                                   .generujVazbu = std::all_of(kVazba.begin(), kVazba.end(), ma),
+                                   .jeKonverzeSQLSkript = ma(QStringLiteral("JeKonverzeSQLSkript"))};
+}
+
+QString dotazVolitelnychSloupcu() {
+    QStringList jmena{sql::text(QStringLiteral("HromadneZmenyAtr")),
+                      sql::text(QStringLiteral("JeKonverzeSQLSkript"))};
+    for (const QString& jmeno : kVazba)
+        jmena.append(sql::text(jmeno));
+    return format(
+        QStringLiteral("SELECT name FROM syscolumns WHERE id = OBJECT_ID(N'dbo.TabUzivAtr') AND name IN(%s)"),
+        {jmena.join(u',')});
+}
 
 QString typHostitelskehoSloupce(const TplgExterniAtribut& a) {
     const TplgDefTypu& def = defTypu(a.Typ);
@@ -54,39 +95,41 @@ QString typHostitelskehoSloupce(const TplgExterniAtribut& a) {
 }
 
 QString davkaHostitelskehoSloupce(const TplgExterniAtribut& a, const QString& systemoveJmeno,
-                                  const QString& verejneJmeno) {
+                                  const QString& verejneJmeno, const VolitelneSloupceUzivAtr& volitelne) {
     const bool externi = a.TypExtAtr != eaUserDef;
-    const QString hodnoty = format(
-        QStringLiteral(
-            "NazevAtrVer=%s,\rNazevAtrVerZkr=%s,\rTypAtr=%s,\rMaskaAtr=%s,\rVerejnyAtr=%s,\r"
-            "SirkaSloupceAtr=%d,\rSumovatAtr=%s,\rPoznamkaAtr=%s,\rDefiniceAtr=%s,\rExtEd_BrowseID=%s,\r"
-            "ExtEd_Atr=%s,\rExtEd_PrimaEditace=%s,\rExtEd_Zalozka=%s,\rExtEd_Poradi=%d,\rSkupina=%s,\r"
-            "ExtEd_Podminka=%s,\rProcPruhAtr=%s,\rBarvaAtr=%s,\rKonverzeAtr=%s,\rTiskAtr=%s,\r"
-            "BublinaAtr=%s,\rStavAtr=%s,\rKopirovat=%s,\rObrazek=%s"),
-        {sql::text(a.JmenoVerejne),
-         textNeboNull(a.JmenoVerejneZkr),
-         sql::text(typHostitelskehoSloupce(a)),
-         textNeboNull(a.MaskaDisplay),
-         bit(a.Verejny),
-         int{a.SirkaSloupce},
-         bit(a.Sumovat),
-         textNeboNull(a.Poznamka),
-         sql::null(),
-         browseEditoru(a),
-         externi ? textNeboNull(a.ExtEd_Atr) : sql::text(QString()),
-         bit(externi && a.ExtEd_PrimaEditace),
-         textNeboNull(a.ExtEd_Zalozka),
-         std::max(1, a.ExtEd_Poradi),
-         sql::text(verejneJmeno.left(30)),
-         textNeboNull(a.ExtEd_Podminka),
-         bit(a.ProcentniPruh),
-         bit(a.Barva),
-         textNeboNull(a.Konverze),
-         bit(a.Tisknout),
-         textNeboNull(a.Bublina),
-         bit(a.StavAtr),
-         bit(a.Kopirovat),
-         bit(a.Obrazek)});
+    const QString hodnoty =
+        format(
+            QStringLiteral(
+                "NazevAtrVer=%s,\rNazevAtrVerZkr=%s,\rTypAtr=%s,\rMaskaAtr=%s,\rVerejnyAtr=%s,\r"
+                "SirkaSloupceAtr=%d,\rSumovatAtr=%s,\rPoznamkaAtr=%s,\rDefiniceAtr=%s,\rExtEd_BrowseID=%s,\r"
+                "ExtEd_Atr=%s,\rExtEd_PrimaEditace=%s,\rExtEd_Zalozka=%s,\rExtEd_Poradi=%d,\rSkupina=%s,\r"
+                "ExtEd_Podminka=%s,\rProcPruhAtr=%s,\rBarvaAtr=%s,\rKonverzeAtr=%s,\rTiskAtr=%s,\r"
+                "BublinaAtr=%s,\rStavAtr=%s,\rKopirovat=%s,\rObrazek=%s"),
+            {sql::text(a.JmenoVerejne),
+             textNeboNull(a.JmenoVerejneZkr),
+             sql::text(typHostitelskehoSloupce(a)),
+             textNeboNull(a.MaskaDisplay),
+             bit(a.Verejny),
+             int{a.SirkaSloupce},
+             bit(a.Sumovat),
+             textNeboNull(a.Poznamka),
+             externi ? sql::null() : textNeboNull(a.ExtEd_Atr),
+             browseEditoru(a),
+             externi ? textNeboNull(a.ExtEd_Atr) : sql::text(QString()),
+             bit(externi && a.ExtEd_PrimaEditace),
+             textNeboNull(a.ExtEd_Zalozka),
+             std::max(1, a.ExtEd_Poradi),
+             sql::text(verejneJmeno.left(30)),
+             textNeboNull(a.ExtEd_Podminka),
+             bit(a.ProcentniPruh),
+             bit(a.Barva),
+             textNeboNull(a.Konverze),
+             bit(a.Tisknout),
+             textNeboNull(a.Bublina),
+             bit(a.StavAtr),
+             bit(a.Kopirovat),
+             bit(a.Obrazek)}) +
+        volitelnaPrirazeni(a, volitelne);
     return format(
         QStringLiteral("BEGIN TRANSACTION\rDECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor "
                        "NVARCHAR(128)\rSET @Externi = "

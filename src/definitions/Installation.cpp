@@ -3,18 +3,66 @@
 #include "definitions/Constraints.h"
 #include "definitions/CreateTable.h"
 #include "definitions/HostColumnsInstall.h"
+#include "definitions/InstallationDatabases.h"
 #include "definitions/SchemaCatalog.h"
+#include "definitions/SchemaText.h"
 
 #include "base/Format.h"
+#include "base/ModuleFolder.h"
 #include "base/PluginError.h"
 #include "base/SqlLiteral.h"
 #include "lang/Messages.h"
+
+#include <QDir>
+
+#include <algorithm>
 
 namespace provozmat {
 
 namespace {
 
 const QString kZadnaVerze = QStringLiteral("000000000000");
+
+// Texts of the catalogue that name the stages of the installation.
+constexpr int kTextVlastniInstalace = 138;
+constexpr int kTextHotovo = 34;
+constexpr int kTextImport = 30;
+constexpr int kTextKonec = 139;
+
+// Switches the connection back to the current database when a block ends, however it ends.
+class NavratDatabaze {
+public:
+    NavratDatabaze(const Host& host, const QString& databaze, bool prepinat)
+        : host_(host), databaze_(databaze), prepinat_(prepinat) {}
+    ~NavratDatabaze() {
+        if (!prepinat_)
+            return;
+        try {
+            host_.execSql(prepnutiDatabaze(databaze_));
+        } catch (...) {
+            // The error that ended the block is the one to report.
+        }
+    }
+    NavratDatabaze(const NavratDatabaze&) = delete;
+    NavratDatabaze& operator=(const NavratDatabaze&) = delete;
+
+private:
+    const Host& host_;
+    QString databaze_;
+    bool prepinat_;
+};
+
+// Makes the block's verification known to the steps for as long as the block runs.
+class AktivniTx {
+public:
+    AktivniTx(Tx*& misto, Tx& tx) : misto_(misto) { misto_ = &tx; }
+    ~AktivniTx() { misto_ = nullptr; }
+    AktivniTx(const AktivniTx&) = delete;
+    AktivniTx& operator=(const AktivniTx&) = delete;
+
+private:
+    Tx*& misto_;
+};
 
 } // namespace
 
@@ -48,30 +96,105 @@ QString chranenySkript(const IdentitaInstalace& i, const QString& verze, const Q
         {verze, sql::text(i.systemoveJmeno), sql::text(verze), sql::text(hlaska(31)), skript});
 }
 
-std::vector<int> pouziteTabulky(const TplgDefinice& d, int legislativa) {
-    std::vector<int> tabulky;
-    for (int i = 1; i < static_cast<int>(d.tabulky.size()); ++i) {
-        const auto* t = d.tabulka(i);
-        if (!t || t->JmenoSys.startsWith(u'#') || (t->DalsiVlastnosti & kTabNeinstalovat) ||
-            !t->Databaze.isEmpty())
-            continue;
-        if (t->Legislativa.any() &&
-            (legislativa < 0 || legislativa >= static_cast<int>(t->Legislativa.size()) ||
-             !t->Legislativa.test(static_cast<std::size_t>(legislativa))))
-            continue;
-        tabulky.push_back(i);
-    }
-    return tabulky;
+QString davkaZakazanychTriggeru() {
+    return QStringLiteral(
+        "IF OBJECT_ID(N'dbo.TabTriggeryZakazane', N'U') IS NULL\r"
+        "CREATE TABLE dbo.TabTriggeryZakazane(\r"
+        "ID INT IDENTITY(1,1) NOT NULL,\r"
+        "Tabulka SYSNAME NOT NULL,\r"
+        "Triger SYSNAME NOT NULL,\r"
+        "Datum DATETIME NULL CONSTRAINT DF__TabTriggeryZakazane__Datum DEFAULT GETDATE())\r"
+        "IF NOT EXISTS(SELECT*FROM dbo.TabTriggeryZakazane)\r"
+        "INSERT dbo.TabTriggeryZakazane(Tabulka, Triger)\r"
+        "SELECT OBJECT_NAME(parent_id), name FROM sys.triggers WHERE parent_class = 1 AND is_disabled = 1");
+}
+
+QString davkaObnoveniZakazanychTriggeru() {
+    // The names come from the catalogue and are quoted, so any name makes a valid command. The
+    // message goes to RAISERROR as an argument: a % in it is not read as a format.
+    return QStringLiteral(
+        "DECLARE @cmd NVARCHAR(MAX)\r"
+        "DECLARE @ErrMsg NVARCHAR(4000)\r"
+        "BEGIN TRY\r"
+        "DECLARE Trig CURSOR LOCAL FAST_FORWARD\r"
+        "FOR SELECT N'DISABLE TRIGGER ' + QUOTENAME(Triger) + N' ON ' + QUOTENAME(Tabulka) FROM "
+        "TabTriggeryZakazane WHERE Triger IN (SELECT name FROM sys.triggers WHERE is_disabled = 0)\r"
+        "OPEN Trig\r"
+        "FETCH NEXT FROM Trig INTO @cmd\r"
+        "WHILE @@FETCH_STATUS = 0\r"
+        "BEGIN\r"
+        "EXEC(@cmd)\r"
+        "FETCH NEXT FROM Trig INTO @cmd\r"
+        "END\r"
+        "CLOSE Trig\r"
+        "DEALLOCATE Trig\r"
+        "TRUNCATE TABLE TabTriggeryZakazane\r"
+        "END TRY\r"
+        "BEGIN CATCH\r"
+        "SET @ErrMsg = N'Chyba prikazu: \"' + ISNULL(@cmd, N'') + N'\", Cislo: ' + "
+        "CAST(ERROR_NUMBER() AS NVARCHAR(10)) + N', Hlaska: ' + ERROR_MESSAGE()\r"
+        "RAISERROR(N'%s', 16, 1, @ErrMsg)\r"
+        "END CATCH");
+}
+
+PotvrzeniZmen potvrzeniBezVyberu(std::function<bool(const QString&, const ZmenySchematu&)> otazka) {
+    return [otazka = std::move(otazka)](const QString& nadpis, const ZmenySchematu& zmeny,
+                                        const SpusteniPrikazu& spust) {
+        if (!otazka(nadpis, zmeny))
+            return false;
+        spust(zmeny.prikazy(), {});
+        return true;
+    };
+}
+
+int SeznamKroku::pridej(int text, std::function<bool()> proved) {
+    if (pocet() >= kNejvice)
+        throw PluginError(QStringLiteral("Chybny pocet kroku !!"));
+    kroky_.push_back(Krok{.text = text, .proved = std::move(proved)});
+    return pocet() - 1;
 }
 
 Instalace::Instalace(const Host& host, TplgDefinice& d, IdentitaInstalace identita, bool tichy,
                      PotvrzeniZmen potvrd)
-    : host_(host), d_(d), identita_(std::move(identita)), tichy_(tichy), potvrd_(std::move(potvrd)) {}
+    : host_(host), d_(d), identita_(std::move(identita)), tichy_(tichy), potvrd_(std::move(potvrd)),
+      slozkaImportu_(QDir(pluginModuleFolder()).filePath(QStringLiteral("SYSTEM"))) {
+    registrujKroky();
+}
+
+Instalace::~Instalace() = default;
+
+void Instalace::registrujKroky() {
+    kroky_.pridej(20, [this] { return zmenoveSkripty(*vysledek_); });
+    kroky_.pridej(111, [this] { return hostitelskeSloupce(); });
+    krokStartTx1_ = kroky_.pridej(21, [this] { return chybejiciTabulky(); });
+    kroky_.pridej(22, [this] { return sloupce(); });
+    kroky_.pridej(23, [this] { return klice(); });
+    kroky_.pridej(24, [this] { return defaultyAChecky(); });
+    kroky_.pridej(25, [this] { return ciziKlice(); });
+    kroky_.pridej(27, [this] { return triggery(); });
+    krokKonecTx1_ = kroky_.pridej(28, [this] { return indexy(); });
+    kroky_.pridej(29, [this] { return registrace(); });
+    krokStartTx2_ = kroky_.pridej(26, [this] { return procedury(); });
+    krokKonecTx2_ = kroky_.pridej(133, [this] { return funkce(); });
+}
+
+int Instalace::maximumMeridla(int pocetDatabazi) const {
+    const int naDatabazi = (krokKonecTx1_ - krokStartTx1_ + 1) + (krokKonecTx2_ - krokStartTx2_ + 1);
+    return kroky_.pocet() + 1 + (std::max(pocetDatabazi, 1) - 1) * naDatabazi;
+}
 
 void Instalace::zurnal(int druh, int akce, const QString& text) const {
     host_.execSql(
         format(QStringLiteral("EXEC dbo.hp_ZapisDoZurnalu %d,%d,%s"),
                {druh, akce, sql::text((identita_.systemoveJmeno + QStringLiteral(" - ") + text).left(255))}));
+}
+
+void Instalace::zurnalChyby() const noexcept {
+    try {
+        zurnal(0, 77, hlaska(96) + QStringLiteral(" ERROR - ") + identita_.zobrazenaVerze);
+    } catch (...) {
+        // The failure that stopped the installation is the one the host shows.
+    }
 }
 
 QString Instalace::aktualniVerze() const {
@@ -84,156 +207,99 @@ QString Instalace::aktualniVerze() const {
     return verze.isEmpty() ? kZadnaVerze : verze;
 }
 
-bool Instalace::proved(const QString& nadpis, const ZmenySchematu& zmeny) {
-    if (zmeny.prazdne())
-        return true;
-    if (!tichy_ && !(potvrd_ && potvrd_(nadpis, zmeny)))
-        return false;
+void Instalace::prepniDatabazi(const QString& databaze) const {
+    host_.execSql(prepnutiDatabaze(databaze));
+}
+
+void Instalace::spustPrikazy(const QStringList& prikazy,
+                             const std::function<void(int, const QString&)>& predPrikazem) {
     // One transaction for the step: a failing statement leaves the database as it was.
     host_.execSql(QStringLiteral("BEGIN TRANSACTION"));
     try {
-        for (const QString& prikaz : zmeny.prikazy())
-            if (!prikaz.trimmed().isEmpty())
-                host_.execSql(prikaz);
+        for (int i = 0; i < prikazy.size(); ++i) {
+            if (predPrikazem)
+                predPrikazem(i, prikazy[i]);
+            if (!prikazy[i].trimmed().isEmpty())
+                host_.execSql(prikazy[i]);
+        }
     } catch (...) {
-        host_.execSql(QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"));
+        try {
+            host_.execSql(QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"));
+        } catch (...) {
+            // The failing statement's error is the one to report.
+        }
         throw;
     }
     host_.execSql(QStringLiteral("IF @@TRANCOUNT > 0 COMMIT TRANSACTION"));
-    return true;
 }
 
-bool Instalace::zmenoveSkripty(VysledekInstalace& v) {
-    if (v.puvodniVerze <= kZadnaVerze)
+bool Instalace::proved(const QString& nadpis, const ZmenySchematu& zmeny) {
+    if (zmeny.prazdne())
         return true;
-    ZmenySchematu skripty;
-    QString posledni = v.puvodniVerze;
-    for (const auto& s : d_.zmenoveSkripty) {
-        const QString verze = textVerze(s.PlatiOd);
-        if (s.PlatiOd == 0 || verze <= posledni)
-            continue;
-        if (s.Skript.trimmed().compare(QStringLiteral("UNICODE"), Qt::CaseInsensitive) == 0) {
-            // The host converts the tables itself; the version records that it is done.
-            QStringList jmena;
-            for (int i : tabulky_)
-                if (!(d_.tabulka(i)->DalsiVlastnosti & kTabBezPrevoduUnicode))
-                    jmena.append(QStringLiteral("dbo.") + d_.jmenoTabulky(i));
-            skripty.pridejKModulu(verze, hlaska(134), davkaVerze(identita_, verze, false));
-            if (!proved(format(hlaska(32), {v.puvodniVerze, verze}), skripty))
-                return false;
-            host_.registerTables(jmena.join(u','));
-            zurnal(0, 80, verze + u' ' + hlaska(134));
-            skripty = ZmenySchematu();
-            posledni = verze;
-            continue;
-        }
-        skripty.pridejKModulu(verze, hlaska(20), chranenySkript(identita_, verze, s.Skript));
-        skripty.pridejKModulu(verze, hlaska(20), davkaVerze(identita_, verze, false));
-        posledni = verze;
-        ++v.zmenoveSkripty;
-    }
-    if (!proved(format(hlaska(32), {v.puvodniVerze, textVerze(identita_.verze)}), skripty))
-        return false;
-    if (v.zmenoveSkripty > 0)
-        zurnal(0, 8, textVerze(identita_.verze) + u' ' + format(hlaska(33), {v.zmenoveSkripty}));
-    return true;
-}
-
-bool Instalace::hostitelskeSloupce() {
-    ZmenySchematu davky;
-    for (std::size_t i = 1; i < d_.extAtributy.size(); ++i) {
-        const auto& a = d_.extAtributy[i];
-        if (a.JmenoSys.isEmpty())
-            continue;
-        davky.pridejKModulu(hlaska(92), format(hlaska(93), {a.JmenoTabulky, a.JmenoSys}),
-                            davkaHostitelskehoSloupce(a, identita_.systemoveJmeno, identita_.verejneJmeno));
-    }
-    return proved(hlaska(38), davky);
-}
-
-bool Instalace::chybejiciTabulky() {
-    QStringList jmena;
-    for (int i : tabulky_)
-        jmena.append(sql::text(d_.jmenoTabulky(i)));
-    if (jmena.isEmpty())
-        return true;
-    QStringList existujici;
-    for (HostQuery q = host_.openSql(
-             format(QStringLiteral("SELECT name FROM sysobjects WHERE name IN(%s) AND xtype='U'"),
-                    {jmena.join(u',')}));
-         !q.eof(); q.next())
-        existujici.append(q.value(0).toString().toUpper());
-    ZmenySchematu nove;
-    QStringList poVytvoreni;
-    for (int i : tabulky_) {
-        const auto* t = d_.tabulka(i);
-        if (existujici.contains(t->JmenoSys.toUpper()))
-            continue;
-        nove.pridejKTabulce(t->JmenoSys, t->JmenoSys, hlaska(37), createTable(t, i), PoradiPrikazu::Bezne);
-        if (!t->AfterCreateTable.trimmed().isEmpty())
-            poVytvoreni.append(t->JmenoSys);
-    }
-    for (const QString& jmeno : poVytvoreni) {
-        const auto* t = d_.tabulka(d_.indexTabulky(jmeno));
-        nove.pridejKTabulce(t->JmenoSys, t->JmenoSys, hlaska(37), t->AfterCreateTable, PoradiPrikazu::Konec);
-    }
-    return proved(hlaska(36) + u'\r' + hlaska(37), nove);
-}
-
-void Instalace::sloupceSDaty(ZmenySchematu& zmeny, VysledekInstalace& v) const {
-    const QString prebyva = hlaska(146);
-    struct Sloupec {
-        QString tabulka;
-        QString jmeno;
+    const SpusteniPrikazu spust = [this](const QStringList& prikazy,
+                                         const std::function<void(int, const QString&)>& predPrikazem) {
+        spustPrikazy(prikazy, predPrikazem);
     };
-    std::vector<Sloupec> odebirane;
-    for (const auto& t : zmeny.tabulky())
-        for (const auto& o : t.objekty)
-            for (const auto& z : o.zmeny)
-                if (z.popis == prebyva)
-                    odebirane.push_back({t.jmeno, o.jmeno});
-    for (const auto& s : odebirane) {
-        HostQuery q = host_.openSql(format(QStringLiteral("SELECT COUNT(*) FROM %s WHERE %s IS NOT NULL"),
-                                           {sql::bracketedName(s.tabulka), sql::bracketedName(s.jmeno)}));
-        const auto pocet = q.eof() ? 0 : q.value(0).toInt64();
-        if (pocet == 0)
-            continue;
-        if (!tichy_) {
-            // The dialog shows how many rows lose their value; the user decides.
-            zmeny.pridejKTabulce(s.tabulka, s.jmeno, format(QStringLiteral("Řádků s hodnotou: %d"), {pocet}),
-                                 QString(), PoradiPrikazu::Bezne);
+    if (!potvrd_) {
+        // Nobody to ask: only a silent installation goes on.
+        if (!tichy_)
+            return false;
+        spust(zmeny.prikazy(), {});
+        return true;
+    }
+    return potvrd_(nadpis, zmeny, spust);
+}
+
+bool Instalace::spustKrok(int index) {
+    const auto& krok = kroky_[index];
+    const QString popis = hlaska(krok.text);
+    if (prubeh_) {
+        prubeh_->popis(popis);
+        prubeh_->posun();
+    }
+    // Marks the step in the host's SQL log; a caption never ends the comment early.
+    host_.execSql(format(QStringLiteral("/* %s */"),
+                         {QString(popis).replace(QStringLiteral("*/"), QStringLiteral("* /"))}));
+    return krok.proved();
+}
+
+bool Instalace::spustBlok(int prvni, int posledni) {
+    Tx tx{d_, host_.sqlServerVersion()};
+    tx.setPrepinat(prepinat_);
+    tx.setAktDB(aktDB_);
+    const AktivniTx aktivni(lokT_, tx);
+    const NavratDatabaze navrat(host_, aktDB_, prepinat_);
+    for (int krok = prvni; krok <= posledni; ++krok)
+        for (const QString& db : databaze_) {
+            if (prepinat_)
+                prepniDatabazi(db);
+            testDB_ = db;
+            tabulkyDB_ = pouziteTabulky(d_, legislativa_, db, aktDB_);
+            tx.setTestDB(db, tabulkyDB_);
+            if (!spustKrok(krok))
+                return false;
+        }
+    // Konec: every change of the block in one confirmation.
+    return tx.Konec([this](const ZmenySchematu& zmeny) { return proved(QString(), zmeny); });
+}
+
+bool Instalace::probehni(VysledekInstalace& v) {
+    vysledek_ = &v;
+    for (int krok = 0; krok < kroky_.pocet();) {
+        if (krok == krokStartTx1_ || krok == krokStartTx2_) {
+            const int konec = krok == krokStartTx1_ ? krokKonecTx1_ : krokKonecTx2_;
+            if (!spustBlok(krok, konec))
+                return false;
+            krok = konec + 1;
             continue;
         }
-        zmeny.odeber(s.tabulka, s.jmeno, prebyva);
-        v.ponechaneSloupce.append(format(QStringLiteral("%s.%s (%d)"), {s.tabulka, s.jmeno, pocet}));
-        zurnal(0, 77, QStringLiteral("Sloupec s daty ponechán: ") + v.ponechaneSloupce.back());
+        if (!spustKrok(krok))
+            return false;
+        ++krok;
     }
-}
-
-bool Instalace::blokTabulek(VysledekInstalace& v) {
-    Tx tx{d_, host_.sqlServerVersion()};
-    tx.setTestDB(QString(), tabulky_);
-    KatalogSchematu(host_, tx).vsechnyKrokyTabulek(identita_.prefixTabulek);
-    ZmenySchematu zmeny = tx.zmeny();
-    sloupceSDaty(zmeny, v);
-    return proved(hlaska(39), zmeny);
-}
-
-bool Instalace::blokProcedur() {
-    Tx tx{d_, host_.sqlServerVersion()};
-    tx.setTestDB(QString(), tabulky_);
-    std::vector<DefiniceModulu> procedury;
-    for (std::size_t i = 1; i < d_.procedury.size(); ++i)
-        if (d_.procedury[i].Databaze.isEmpty() && !d_.procedury[i].Text.trimmed().isEmpty())
-            procedury.push_back(definiceModulu(d_.procedury[i].Text, false));
-    std::vector<DefiniceModulu> funkce;
-    for (std::size_t i = 1; i < d_.funkce.size(); ++i)
-        if (d_.funkce[i].Databaze.isEmpty() && !d_.funkce[i].Text.trimmed().isEmpty())
-            funkce.push_back(definiceModulu(d_.funkce[i].Text, true));
-    KatalogSchematu katalog(host_, tx);
-    katalog.procedury(procedury);
-    katalog.funkce(funkce);
-    return proved(hlaska(39), tx.zmeny());
+    if (prubeh_)
+        prubeh_->popis(hlaska(kTextVlastniInstalace));
+    return !identita_.vlastniInstalacniProcedura || identita_.vlastniInstalacniProcedura(host_);
 }
 
 VysledekInstalace Instalace::spust() {
@@ -242,27 +308,50 @@ VysledekInstalace Instalace::spust() {
         if (auto* t = d_.tabulka(i))
             odvodConstrainty(*t);
     HostQuery legislativa = host_.openSql(QStringLiteral("SELECT Legislativa FROM TabHGlob"));
-    tabulky_ = pouziteTabulky(d_, legislativa.eof() ? -1 : legislativa.value(0).toInt());
-    v.puvodniVerze = aktualniVerze();
-    host_.execSql(davkaVerze(identita_, v.puvodniVerze, false));
-    const QString verze = textVerze(identita_.verze);
+    legislativa_ = legislativa.eof() ? -1 : legislativa.value(0).toInt();
+    aktVerze_ = aktualniVerze();
+    v.puvodniVerze = aktVerze_;
+    // Recorded at once as unfinished: an interrupted installation is asked for again.
+    host_.execSql(davkaVerze(identita_, aktVerze_, false));
+    HostQuery db = host_.openSql(QStringLiteral("SELECT DB_NAME()"));
+    aktDB_ = db.eof() ? QString() : db.value(0).toString();
+    databaze_ = databazeKeKontrole(d_, legislativa_, aktDB_);
+    prepinat_ = prepinatDatabaze(databaze_, aktDB_);
+    testDB_ = aktDB_;
+    tabulkyDB_ = pouziteTabulky(d_, legislativa_, aktDB_, aktDB_);
+    if (prubeh_)
+        prubeh_->maximum(maximumMeridla(static_cast<int>(databaze_.size())));
     try {
-        v.dokonceno = zmenoveSkripty(v) && hostitelskeSloupce() && chybejiciTabulky() && blokTabulek(v) &&
-                      blokProcedur();
+        v.dokonceno = probehni(v);
     } catch (...) {
-        zurnal(0, 77, hlaska(96) + QStringLiteral(" ERROR - ") + verze);
+        vysledek_ = nullptr;
+        zurnalChyby();
         throw;
     }
+    vysledek_ = nullptr;
     if (!v.dokonceno) {
-        zurnal(0, 77, hlaska(96) + QStringLiteral(" ERROR - ") + verze);
+        zurnalChyby();
         return v;
     }
-    host_.execSql(davkaVerze(identita_, verze, true));
-    zurnal(0, 77, hlaska(96) + QStringLiteral(" OK - ") + verze);
+    dokonci(v);
+    return v;
+}
+
+void Instalace::dokonci(VysledekInstalace& v) {
+    if (prubeh_) {
+        prubeh_->popis(hlaska(kTextHotovo));
+        prubeh_->posun();
+    }
+    host_.execSql(davkaVerze(identita_, textVerze(identita_.verze), true));
+    zurnal(0, 77, hlaska(96) + QStringLiteral(" OK - ") + identita_.zobrazenaVerze);
+    if (prubeh_)
+        prubeh_->popis(hlaska(kTextImport));
+    automatickyImport(v);
+    if (prubeh_)
+        prubeh_->popis(format(QStringLiteral("===  %s  ==="), {hlaska(kTextKonec)}));
     if (tichy_ && identita_.restartHostitele)
         host_.execSql(QStringLiteral("IF OBJECT_ID(N'tempdb..#RestartPlease', N'U')IS NULL CREATE TABLE "
                                      "#RestartPlease(ID INT NOT NULL)"));
-    return v;
 }
 
 } // namespace provozmat

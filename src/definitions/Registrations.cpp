@@ -2,6 +2,7 @@
 
 #include "definitions/BrowseColumns.h"
 #include "definitions/BrowseDefinitions.h"
+#include "definitions/InstallationDatabases.h"
 #include "definitions/RegistrationBatches.h"
 
 #include "base/Format.h"
@@ -14,19 +15,13 @@ namespace provozmat {
 
 namespace {
 
-bool platiProLegislativu(const TplgLegislativa& mnozina, int legislativa) {
-    if (mnozina.none())
-        return true;
-    return legislativa >= 0 && legislativa < static_cast<int>(mnozina.size()) &&
-           mnozina.test(static_cast<std::size_t>(legislativa));
-}
-
 class Registrace {
 public:
     Registrace(const TplgDefinice& d, const IdentitaInstalace& identita, int legislativa,
                const ZdrojeRegistraci& zdroje)
         : d_(d), plugin_{identita.systemoveJmeno, identita.verejneJmeno}, legislativa_(legislativa),
-          zdroje_(zdroje), tabulky_(pouziteTabulky(d, legislativa)) {}
+          zdroje_(zdroje), vlastniSkript_(identita.vlastniInstalacniSkript),
+          tabulky_(pouziteTabulky(d, legislativa)) {}
 
     ZmenySchematu sestav() {
         prehledy();
@@ -36,10 +31,9 @@ public:
         poradiSoudku();
         hlasky();
         zmeny_.pridejKModulu(hlaska(136), hlaska(137), davkaSkupinyExt(plugin_.verejneJmeno),
-                             DruhZmeny::Soudek);
-        if (!zdroje_.vlastniSkript.trimmed().isEmpty())
-            zmeny_.pridejKModulu(hlaska(138), hlaska(138), zdroje_.vlastniSkript,
-                                 DruhZmeny::VlastniInstalace);
+                             DruhModulu::Skupina);
+        if (!vlastniSkript_.trimmed().isEmpty())
+            zmeny_.pridejKModulu(hlaska(138), hlaska(138), vlastniSkript_, DruhModulu::VlastniSkript);
         return std::move(zmeny_);
     }
 
@@ -59,7 +53,7 @@ private:
         std::map<QString, int> poradiVeSoudku;
         for (std::size_t i = 1; i < d_.browse.size(); ++i) {
             const auto& b = d_.browse[i];
-            if (!platiProLegislativu(b.Legislativa, legislativa_) || !platiTabulka(b.HlavniTabulka))
+            if (!platiLegislativa(b.Legislativa, legislativa_) || !platiTabulka(b.HlavniTabulka))
                 continue;
             PrehledKRegistraci p{.jmenoView = b.JmenoView,
                                  .nazev = browsePublicName(d_, b),
@@ -77,7 +71,7 @@ private:
                                    .poradi = ++poradiVeSoudku[soudek]};
             if (!b.DMAkceClass.isEmpty() && zdroje_.skriptAkciPrehledu)
                 p.skriptAkci = zdroje_.skriptAkciPrehledu(static_cast<int>(i), b);
-            zmeny_.pridejKModulu(hlaska(88), p.nazev, davkaPrehledu(p, plugin_), DruhZmeny::Prehled);
+            zmeny_.pridejKModulu(hlaska(88), p.nazev, davkaPrehledu(p, plugin_), DruhModulu::Pohled);
         }
     }
 
@@ -85,33 +79,33 @@ private:
         for (std::size_t i = 1; i < d_.extAtributy.size(); ++i) {
             const auto& a = d_.extAtributy[i];
             if (a.TypExtAtr != eaBrowse || a.ExtEd_BrowseDPSN.isEmpty() ||
-                !platiProLegislativu(a.Legislativa, legislativa_))
+                !platiLegislativa(a.Legislativa, legislativa_))
                 continue;
             zmeny_.pridejKModulu(hlaska(135), format(hlaska(93), {a.JmenoTabulky, a.JmenoSys}),
-                                 davkaBrowseExtAtributu(a), DruhZmeny::ExterniAtribut);
+                                 davkaBrowseExtAtributu(a), DruhModulu::HostitelskySloupec);
         }
     }
 
     void akceHostitele() {
         for (std::size_t i = 1; i < d_.extAkce.size(); ++i) {
             const auto& sada = d_.extAkce[i];
-            if (sada.DMAkceClass.isEmpty() || !platiProLegislativu(sada.Legislativa, legislativa_) ||
+            if (sada.DMAkceClass.isEmpty() || !platiLegislativa(sada.Legislativa, legislativa_) ||
                 !zdroje_.skriptAkciSady)
                 continue;
             zmeny_.pridejKModulu(hlaska(89), format(hlaska(90), {sada.BrowseID}),
                                  davkaAkciHostitele(sada.BrowseID, zdroje_.skriptAkciSady(sada), plugin_),
-                                 DruhZmeny::Akce);
+                                 DruhModulu::Akce);
         }
     }
 
     void vazby() {
         for (std::size_t i = 1; i < d_.vazby.size(); ++i) {
             const auto& v = d_.vazby[i];
-            if (v.GUIDVazby.isEmpty() || !platiProLegislativu(v.Legislativa, legislativa_))
+            if (v.GUIDVazby.isEmpty() || !platiLegislativa(v.Legislativa, legislativa_))
                 continue;
             zmeny_.pridejKModulu(hlaska(91),
                                  format(QStringLiteral("%s x %s (%s)"), {v.TabLStr, v.TabPStr, v.NazevLPSys}),
-                                 davkaVazby(v, plugin_), DruhZmeny::Vazba);
+                                 davkaVazby(v, plugin_), DruhModulu::Vazba);
         }
     }
 
@@ -121,18 +115,19 @@ private:
             if (!d_.soudky[i].Jmeno.isEmpty())
                 soudky.append(d_.soudky[i].Jmeno);
         if (!soudky.isEmpty())
-            zmeny_.pridejKModulu(hlaska(94), hlaska(95), davkaPoradiSoudku(soudky), DruhZmeny::Soudek);
+            zmeny_.pridejKModulu(hlaska(94), hlaska(95), davkaPoradiSoudku(soudky), DruhModulu::Skupina);
     }
 
     void hlasky() {
         for (const QString& davka : davkyHlasek(zdroje_.hlasky, plugin_.verejneJmeno))
-            zmeny_.pridejKModulu(hlaska(117), hlaska(118), davka, DruhZmeny::Hlasky);
+            zmeny_.pridejKModulu(hlaska(117), hlaska(118), davka, DruhModulu::Hlaska);
     }
 
     const TplgDefinice& d_;
     JmenaPluginu plugin_;
     int legislativa_;
     const ZdrojeRegistraci& zdroje_;
+    QString vlastniSkript_;
     std::vector<int> tabulky_;
     ZmenySchematu zmeny_;
 };

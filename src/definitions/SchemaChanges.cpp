@@ -24,14 +24,15 @@ ZmenaSchematu& zmena(std::vector<ZmenaSchematu>& zmeny, const QString& popis) {
     });
     if (it != zmeny.end())
         return *it;
-    zmeny.push_back(ZmenaSchematu{.popis = popis, .prikazy = {}, .druh = DruhZmeny::Zmena});
+    zmeny.push_back(ZmenaSchematu{.popis = popis, .prikazy = {}});
     return zmeny.back();
 }
 
 } // namespace
 
 QString ZmenySchematu::ulozeny(const QString& prikaz) const {
-    return databaze_.isEmpty() ? prikaz : vDatabazi(databaze_, prikaz);
+    // A change without a statement stays without one, in whatever database.
+    return databaze_.isEmpty() || prikaz.isEmpty() ? prikaz : vDatabazi(databaze_, prikaz);
 }
 
 void ZmenySchematu::pridejKTabulce(const QString& tabulka, const QString& objekt, const QString& popis,
@@ -57,12 +58,20 @@ void ZmenySchematu::pridejKTabulce(const QString& tabulka, const QString& objekt
 }
 
 void ZmenySchematu::pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz,
-                                  DruhZmeny druh) {
+                                  DruhModulu druh) {
     const QString text = ulozeny(prikaz);
-    ZmenaSchematu& z = zmena(uzel(moduly_, modul).zmeny, popis);
-    z.druh = druh;
-    z.prikazy.append(text);
+    auto& m = uzel(moduly_, modul);
+    m.druh = druh;
+    zmena(m.zmeny, popis).prikazy.append(text);
     prikazy_.append(text);
+}
+
+QStringList ZmenySchematu::prikazyBez(const std::vector<const ZmenaSchematu*>& vynechane) const {
+    QStringList zbyle = prikazy_;
+    for (const ZmenaSchematu* z : vynechane)
+        for (const QString& prikaz : z->prikazy)
+            zbyle.removeOne(prikaz);
+    return zbyle;
 }
 
 void ZmenySchematu::odeber(const QString& tabulka, const QString& objekt, const QString& popis) {

@@ -18,22 +18,9 @@ enum class PoradiPrikazu {
     Zacatek = 3,  // at the very front, newest first: drops of computed columns
 };
 
-// What an item of a list stands for; the change dialog picks the item's icon by it.
-enum class DruhZmeny {
-    Zmena,           // a change of a table's object or of a module
-    Prehled,         // a browse and its view
-    Akce,            // actions in a host browse
-    Vazba,           // a link between browses
-    ExterniAtribut,  // a column on a host table
-    Soudek,          // browse groups and their order
-    Hlasky,          // messages
-    VlastniInstalace // the plug-in's own installation script
-};
-
 struct ZmenaSchematu {
     QString popis{};
     QStringList prikazy{};
-    DruhZmeny druh = DruhZmeny::Zmena;
 };
 
 struct ObjektSeZmenami {
@@ -46,9 +33,26 @@ struct TabulkaSeZmenami {
     std::vector<ObjektSeZmenami> objekty{};
 };
 
+// What a node of the other lists stands for: a heading of a list, or an object; the dialog shows
+// its icon by it.
+enum class DruhModulu {
+    Nadpis,
+    Procedura,
+    Funkce,
+    Pohled,
+    Akce,
+    Vazba,
+    HostitelskySloupec,
+    Skupina,
+    Hlaska,
+    VlastniSkript,
+    ZmenovySkript,
+};
+
 struct ModulSeZmenami {
     QString jmeno{};
     std::vector<ZmenaSchematu> zmeny{};
+    DruhModulu druh = DruhModulu::Nadpis;
 };
 
 // Marks of tree nodes the dialog shows with their own icon and without the mark.
@@ -62,13 +66,14 @@ public:
 
     void pridejKTabulce(const QString& tabulka, const QString& objekt, const QString& popis,
                         const QString& prikaz, PoradiPrikazu poradi);
-    // Under a module or a heading: the item popis (of kind druh) with one more statement.
     void pridejKModulu(const QString& modul, const QString& popis, const QString& prikaz,
-                       DruhZmeny druh = DruhZmeny::Zmena);
+                       DruhModulu druh = DruhModulu::Nadpis);
     // Takes one change of a table's object out of the tree and its statements out of the list.
     void odeber(const QString& tabulka, const QString& objekt, const QString& popis);
 
     const QStringList& prikazy() const noexcept { return prikazy_; }
+    // The statements in running order without those of the changes left out.
+    QStringList prikazyBez(const std::vector<const ZmenaSchematu*>& vynechane) const;
     const std::vector<TabulkaSeZmenami>& tabulky() const noexcept { return tabulky_; }
     const std::vector<ModulSeZmenami>& moduly() const noexcept { return moduly_; }
     bool prazdne() const noexcept { return prikazy_.isEmpty(); }

@@ -134,7 +134,7 @@ void Tx::KontrolujIndex(const PojmenovaneRadky<TIndexKontrola>& databaze) {
 }
 
 void Tx::kontrolujModuly(const std::vector<DbModul>& databaze, const std::vector<DefiniceModulu>& definice,
-                         int chybi, int prava, int zmena) {
+                         int chybi, int prava, int zmena, DruhModulu druh) {
     struct Radek {
         QString klic;
         QString text;
@@ -151,25 +151,25 @@ void Tx::kontrolujModuly(const std::vector<DbModul>& databaze, const std::vector
             if (d.klic != b.klic)
                 return false;
             if (!stejnyTextModulu(b.text, d.text))
-                zmeny_.pridejKModulu(d.klic, hlaska(zmena), QStringLiteral("ALTER ") + d.text.mid(7));
+                zmeny_.pridejKModulu(d.klic, hlaska(zmena), QStringLiteral("ALTER ") + d.text.mid(7), druh);
             return true;
         },
         [&](const DefiniceModulu& d) {
-            zmeny_.pridejKModulu(d.klic, hlaska(chybi), d.text);
+            zmeny_.pridejKModulu(d.klic, hlaska(chybi), d.text, druh);
             zmeny_.pridejKModulu(d.klic, kPravaZnacka + hlaska(prava),
-                                 format(QStringLiteral("GRANT ALL ON %s TO PUBLIC"), {d.klic}));
+                                 format(QStringLiteral("GRANT ALL ON %s TO PUBLIC"), {d.klic}), druh);
         },
         [](const Radek&) {}); // the query names only the plug-in's own modules
 }
 
 void Tx::KontrolujUlozeneProcedury(const std::vector<DbModul>& databaze,
                                    const std::vector<DefiniceModulu>& definice) {
-    kontrolujModuly(databaze, definice, 152, 153, 154);
+    kontrolujModuly(databaze, definice, 152, 153, 154, DruhModulu::Procedura);
 }
 
 void Tx::KontrolujUzivatelskeFunkce(const std::vector<DbModul>& databaze,
                                     const std::vector<DefiniceModulu>& definice) {
-    kontrolujModuly(databaze, definice, 155, 156, 157);
+    kontrolujModuly(databaze, definice, 155, 156, 157, DruhModulu::Funkce);
 }
 
 } // namespace provozmat

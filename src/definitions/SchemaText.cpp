@@ -1,6 +1,7 @@
 #include "definitions/SchemaText.h"
 
 #include "base/Format.h"
+#include "base/SqlLiteral.h"
 
 #include <QRegularExpression>
 
@@ -55,12 +56,12 @@ JmenoConstraintu rozeberJmenoConstraintu(const QString& jmeno) {
     return j;
 }
 
+QString prepnutiDatabaze(const QString& databaze) {
+    return QStringLiteral("USE ") + sql::bracketedName(databaze);
+}
+
 QString vDatabazi(const QString& databaze, const QString& prikaz) {
-    QString jmeno = databaze;
-    jmeno.replace(u']', QStringLiteral("]]"));
-    QString text = prikaz;
-    text.replace(u'\'', QStringLiteral("''"));
-    return QStringLiteral("USE [") + jmeno + QStringLiteral("]\rEXEC(N'") + text + QStringLiteral("')");
+    return prepnutiDatabaze(databaze) + QStringLiteral("\rEXEC(") + sql::text(prikaz) + u')';
 }
 
 QString bezKoncovychMezer(const QString& text) {

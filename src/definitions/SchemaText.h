@@ -40,6 +40,9 @@ struct JmenoConstraintu {
 };
 JmenoConstraintu rozeberJmenoConstraintu(const QString& jmeno);
 
+// "USE [db]" with "]" in the name doubled.
+QString prepnutiDatabaze(const QString& databaze);
+
 // "USE [db]" CR "EXEC(N'statement')" with "]" and "'" doubled.
 QString vDatabazi(const QString& databaze, const QString& prikaz);
 

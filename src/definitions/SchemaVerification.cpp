@@ -1,5 +1,7 @@
 #include "definitions/SchemaVerification.h"
 
+#include "definitions/SelfCheckRules.h"
+
 #include "base/Format.h"
 #include "base/PluginError.h"
 #include "lang/Messages.h"
@@ -70,6 +72,25 @@ QString slovoOd(const QString& text, qsizetype od, const QString& konce) {
     return text.mid(od, konec - od).trimmed();
 }
 
+// The naming rules of the plug-in's procedures and functions: owner dbo (or none, then dbo is
+// put in front), a plain identifier, procedures with the plug-in's prefix, functions never with
+// the host's.
+void zkontrolujJmenoModulu(const QString& jmeno, const QString& vlastnik, const QString& holeJmeno,
+                           bool funkce) {
+    if (!vlastnik.isEmpty() && vlastnik.compare(QStringLiteral("dbo"), Qt::CaseInsensitive) != 0)
+        throw PluginError(jmeno + (funkce
+                                       ? QStringLiteral(" - uživatelská funkce musí mít vlastníka 'dbo.'!")
+                                       : QStringLiteral(" - uložená procedura musí mít vlastníka 'dbo.'!")));
+    if (!selfcheck::jeIdentifikator(holeJmeno))
+        throw PluginError(jmeno +
+                          (funkce ? QStringLiteral(" - název uživatelské funkce není platný identifikátor!")
+                                  : QStringLiteral(" - název uložené procedury není platný identifikátor!")));
+    if (funkce && holeJmeno.startsWith(kPrefixFunkciHostitele, Qt::CaseInsensitive))
+        throw PluginError(jmeno + QStringLiteral(" - uživatelská funkce nesmí začínat prefixem 'hf_'!"));
+    if (!funkce && !holeJmeno.startsWith(kPrefixProcedur, Qt::CaseInsensitive))
+        throw PluginError(jmeno + QStringLiteral(" - chybí prefix v názvu uložené procedury!"));
+}
+
 } // namespace
 
 DefiniceModulu definiceModulu(const QString& text, bool funkce) {
@@ -85,12 +106,13 @@ DefiniceModulu definiceModulu(const QString& text, bool funkce) {
             ++od;
     const QString surove = slovoOd(radky, od, funkce ? QStringLiteral("(") : QStringLiteral(" \t("));
     const QString jmeno = bezZavorek(surove);
+    const auto tecka = jmeno.indexOf(u'.');
+    const QString vlastnik = tecka < 0 ? QString() : jmeno.left(tecka);
     DefiniceModulu d;
     d.text = text;
-    if (jmeno.startsWith(QStringLiteral("dbo."), Qt::CaseInsensitive)) {
-        d.jmeno = jmeno.mid(4);
-    } else {
-        d.jmeno = jmeno;
+    d.jmeno = jmeno.mid(tecka + 1);
+    zkontrolujJmenoModulu(jmeno, vlastnik, d.jmeno, funkce);
+    if (vlastnik.isEmpty()) {
         const auto vText = text.indexOf(surove, text.indexOf(slovo, 0, Qt::CaseInsensitive));
         if (vText >= 0)
             d.text.insert(vText, QStringLiteral("dbo."));

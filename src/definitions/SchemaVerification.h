@@ -65,6 +65,8 @@ public:
     bool Konec(const std::function<bool(const ZmenySchematu&)>& potvrd) const;
 
     const ZmenySchematu& zmeny() const noexcept { return zmeny_; }
+    // The collected changes, for a caller that takes some of them out before Konec.
+    ZmenySchematu& zmenyKUprave() noexcept { return zmeny_; }
     const QStringList& XSL() const noexcept { return zmeny_.prikazy(); }
     const QSet<QString>& PridavaneDefaultySL() const noexcept { return pridavaneDefaulty_; }
     // The applicable tables of the database under test and their constraints.
@@ -87,7 +89,7 @@ private:
                         const TPomConstraintObject& db);
     void odeber(const QString& jmeno, const QString& tabulka);
     void kontrolujModuly(const std::vector<DbModul>& databaze, const std::vector<DefiniceModulu>& definice,
-                         int chybi, int prava, int zmena);
+                         int chybi, int prava, int zmena, DruhModulu druh);
 
     const TplgDefinice& definice_;
     std::int32_t verzeServeru_;

@@ -35,7 +35,6 @@ ZdrojeRegistraci zdrojeRegistraci(const Host& host) {
         return registracniSkript(*pouzita, *browseActionClass(sada.DMAkceClass).CreateTab(host, sada));
     };
     z.hlasky = hlaskySGuidHostitele(host);
-    z.vlastniSkript = pluginKonfig().VlastniInstalacniSkript();
     return z;
 }
 

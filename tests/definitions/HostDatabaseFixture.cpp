@@ -2,6 +2,7 @@
 
 #include "definitions/CompiledDefinitions.h"
 #include "definitions/Installation.h"
+#include "definitions/InstallationDatabases.h"
 #include "definitions/Preparation.h"
 #include "definitions/SchemaCatalog.h"
 

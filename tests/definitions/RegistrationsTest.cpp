@@ -64,8 +64,9 @@ TEST_F(Registrations, HeadingsInRunningOrder) {
     d.extAtributy[1].TypExtAtr = eaBrowse;
     d.extAtributy[1].ExtEd_BrowseDPSN = "hvw__LCDTerminal7EK";
     zdroje.hlasky = hlaskySGuid(kJazykCesky, nullptr);
-    zdroje.vlastniSkript = "EXEC dbo.ep_Vlastni";
-    const auto z = sestav();
+    auto identita = kIdentita;
+    identita.vlastniInstalacniSkript = "EXEC dbo.ep_Vlastni";
+    const auto z = registrace(d, identita, 0, zdroje);
     EXPECT_EQ(nadpisy(z), (QStringList{hlaska(88), hlaska(135), hlaska(89), hlaska(91), hlaska(94),
                                        hlaska(117), hlaska(136), hlaska(138)}));
     const auto& sloupec = modul(z, hlaska(135)).zmeny;
@@ -83,11 +84,11 @@ TEST_F(Registrations, BrowsesAskTheirActionClassesOnce) {
     const auto z = sestav();
     EXPECT_EQ(dotazy, (QStringList{"1:TdmPlgKonfigurace", "2:TdmPlgEALCD", "3:TdmPlgKontrolniPostupHlavicka",
                                    "4:TdmPlgKontrolniPostupPolozka", "86:TdmPlgTabCisZam"}));
+    EXPECT_EQ(modul(z, hlaska(88)).druh, DruhModulu::Pohled);
     const auto& prehledy = modul(z, hlaska(88)).zmeny;
     QStringList nazvy;
     for (const auto& p : prehledy) {
         nazvy.append(p.popis);
-        EXPECT_EQ(p.druh, DruhZmeny::Prehled);
         ASSERT_EQ(p.prikazy.size(), 1);
     }
     EXPECT_EQ(nazvy, (QStringList{"Konfigurace", "LCD Terminál", "Hlavička kontrolního postupu",

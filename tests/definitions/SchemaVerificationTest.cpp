@@ -1,6 +1,8 @@
 #include "definitions/SchemaVerification.h"
 #include "definitions/Constraints.h"
 
+#include "base/PluginError.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -417,10 +419,10 @@ TEST(OvereniTriggeru, MissingChangedDisabledAndSurplus) {
 }
 
 TEST(OvereniProcedur, MissingAndChangedTexts) {
-    const auto def = definiceModulu("CREATE PROCEDURE [ep_Pokus] @a INT\rAS\rSELECT @a", false);
-    EXPECT_EQ(def.klic, "DBO.EP_POKUS");
-    EXPECT_EQ(def.jmeno, "ep_Pokus");
-    EXPECT_EQ(def.text, "CREATE PROCEDURE dbo.[ep_Pokus] @a INT\rAS\rSELECT @a");
+    const auto def = definiceModulu("CREATE PROCEDURE [KEP_Pokus] @a INT\rAS\rSELECT @a", false);
+    EXPECT_EQ(def.klic, "DBO.KEP_POKUS");
+    EXPECT_EQ(def.jmeno, "KEP_Pokus");
+    EXPECT_EQ(def.text, "CREATE PROCEDURE dbo.[KEP_Pokus] @a INT\rAS\rSELECT @a");
     const auto fn =
         definiceModulu("CREATE FUNCTION dbo.ef_Dvakrat (@a INT) RETURNS INT AS BEGIN RETURN 2*@a END", true);
     EXPECT_EQ(fn.klic, "DBO.EF_DVAKRAT");
@@ -428,23 +430,55 @@ TEST(OvereniProcedur, MissingAndChangedTexts) {
     TplgDefinice d;
     Tx chybi{d, kServer2019};
     chybi.KontrolujUlozeneProcedury({}, {def});
-    EXPECT_EQ(chybi.XSL(), QStringList({def.text, "GRANT ALL ON DBO.EP_POKUS TO PUBLIC"}));
+    EXPECT_EQ(chybi.XSL(), QStringList({def.text, "GRANT ALL ON DBO.KEP_POKUS TO PUBLIC"}));
     ASSERT_EQ(chybi.zmeny().moduly().size(), 1u);
     EXPECT_TRUE(chybi.zmeny().moduly()[0].zmeny.at(1).popis.startsWith(kPravaZnacka));
 
     Tx stejna{d, kServer2019};
-    stejna.KontrolujUlozeneProcedury({{"ep_Pokus", "-- hlavicka\r\n" + def.text + "\r\n"}}, {def});
+    stejna.KontrolujUlozeneProcedury({{"KEP_Pokus", "-- hlavicka\r\n" + def.text + "\r\n"}}, {def});
     EXPECT_TRUE(stejna.XSL().isEmpty());
 
     Tx zmenena{d, kServer2019};
-    zmenena.KontrolujUlozeneProcedury({{"EP_POKUS", "CREATE PROCEDURE dbo.ep_Pokus AS SELECT 1"}}, {def});
-    EXPECT_EQ(zmenena.XSL(), QStringList({"ALTER PROCEDURE dbo.[ep_Pokus] @a INT\rAS\rSELECT @a"}));
+    zmenena.KontrolujUlozeneProcedury({{"KEP_POKUS", "CREATE PROCEDURE dbo.KEP_Pokus AS SELECT 1"}}, {def});
+    EXPECT_EQ(zmenena.XSL(), QStringList({"ALTER PROCEDURE dbo.[KEP_Pokus] @a INT\rAS\rSELECT @a"}));
+}
+
+TEST(OvereniProcedur, NamesFollowTheNamingRules) {
+    const struct {
+        const char* text;
+        bool funkce;
+        const char* klicNeboChyba; // the key, or the error the name raises
+    } pripady[] = {
+        {"CREATE PROC KEP_A AS SELECT 1", false, "DBO.KEP_A"},
+        {"CREATE PROCEDURE\r\n  dbo.KEP_B\r\n@a INT AS SELECT @a", false, "DBO.KEP_B"},
+        {"CREATE PROCEDURE [dbo].[KEP_C] AS SELECT 1", false, "DBO.KEP_C"},
+        {"CREATE FUNCTION ef_D(@a INT) RETURNS INT AS BEGIN RETURN @a END", true, "DBO.EF_D"},
+        {"CREATE PROCEDURE xyz.KEP_E AS SELECT 1", false,
+         "xyz.KEP_E - uložená procedura musí mít vlastníka 'dbo.'!"},
+        {"CREATE FUNCTION xyz.ef_F() RETURNS INT AS BEGIN RETURN 1 END", true,
+         "xyz.ef_F - uživatelská funkce musí mít vlastníka 'dbo.'!"},
+        {"CREATE PROCEDURE dbo.EP_G AS SELECT 1", false,
+         "dbo.EP_G - chybí prefix v názvu uložené procedury!"},
+        {"CREATE PROCEDURE dbo.KEP-H AS SELECT 1", false,
+         "dbo.KEP-H - název uložené procedury není platný identifikátor!"},
+        {"CREATE FUNCTION dbo.hf_I() RETURNS INT AS BEGIN RETURN 1 END", true,
+         "dbo.hf_I - uživatelská funkce nesmí začínat prefixem 'hf_'!"},
+    };
+    for (const auto& p : pripady) {
+        try {
+            EXPECT_EQ(definiceModulu(p.text, p.funkce).klic, p.klicNeboChyba) << p.text;
+        } catch (const PluginError& e) {
+            EXPECT_EQ(e.message(), p.klicNeboChyba) << p.text;
+        }
+    }
+    EXPECT_EQ(definiceModulu("CREATE FUNCTION ef_D(@a INT) RETURNS INT AS BEGIN RETURN @a END", true).text,
+              "CREATE FUNCTION dbo.ef_D(@a INT) RETURNS INT AS BEGIN RETURN @a END");
 }
 
 TEST(OvereniKonec, RefusalAndConfirmationDecide) {
     TplgDefinice d;
     Tx tx{d, kServer2019};
-    tx.KontrolujUlozeneProcedury({}, {definiceModulu("CREATE PROC ep_X AS SELECT 1", false)});
+    tx.KontrolujUlozeneProcedury({}, {definiceModulu("CREATE PROC KEP_X AS SELECT 1", false)});
     EXPECT_FALSE(tx.Konec([](const ZmenySchematu&) { return false; }));
     EXPECT_TRUE(tx.Konec([](const ZmenySchematu& z) { return z.prikazy().size() == 2; }));
 }

@@ -490,6 +490,9 @@ void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
     case StmtKind::Permission:
     case StmtKind::DeclareTable: // its table was made when the frame was bound
         return;
+    case StmtKind::Use: // its database was checked when the batch was compiled; it is the one there is
+        lastRowCount_ = 0;
+        return;
     case StmtKind::ExecProcedure:
         execProcedure(s.as<ExecProcedureStmt>(), c);
         return;

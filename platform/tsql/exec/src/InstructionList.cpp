@@ -1,5 +1,7 @@
 #include "InstructionList.h"
 
+#include "DatabaseName.h"
+
 #include "tsql/binder/Binder.h"
 #include "tsql/binder/Names.h"
 
@@ -27,8 +29,6 @@ std::string_view statementName(StmtKind kind) {
         return "EXECUTE of a procedure";
     case StmtKind::ExecString:
         return "EXECUTE of a string";
-    case StmtKind::Use:
-        return "USE";
     case StmtKind::AlterTable:
         return "ALTER TABLE";
     case StmtKind::CreateIndex:
@@ -195,6 +195,17 @@ private:
         case StmtKind::Fetch:
             emit({InstructionOp::Run, &s, 0});
             return;
+        case StmtKind::Use: {
+            // USE takes effect when the batch is compiled: an unknown database ends the batch
+            // before any of its statements runs. The engine holds one database.
+            const std::string& name = s.as<UseStmt>().database.name;
+            if (foldName(name) != foldName(kDatabaseName))
+                throw SqlError(911, 16, 1,
+                               "Database '" + name +
+                                   "' does not exist. Make sure that the name is entered correctly.");
+            emit({InstructionOp::Run, &s, 0});
+            return;
+        }
         default:
             refuse(statementName(s.kind));
         }
