@@ -276,8 +276,13 @@ TEST_F(Installation, SilentRunLeavesSurplusColumnsThatHoldData) {
     const auto result = install(true);
     EXPECT_TRUE(result.dokonceno);
     EXPECT_EQ(result.ponechaneSloupce, QStringList({table + ".Stare (" + rows + ")"}));
-    EXPECT_EQ(one("SELECT COUNT(*) FROM syscolumns WHERE name = N'Stare'"), "1");
-    EXPECT_EQ(one("SELECT COUNT(*) FROM syscolumns WHERE name = N'Prazdne'"), "0");
+    // Counted in the table only: the browse's view shows every column of the table too.
+    EXPECT_EQ(
+        one("SELECT COUNT(*) FROM syscolumns WHERE name = N'Stare' AND id = OBJECT_ID(N'" + table + "')"),
+        "1");
+    EXPECT_EQ(
+        one("SELECT COUNT(*) FROM syscolumns WHERE name = N'Prazdne' AND id = OBJECT_ID(N'" + table + "')"),
+        "0");
 }
 
 TEST_F(Installation, ConfirmedRunShowsTheRowCountsOfSurplusColumnsWithData) {

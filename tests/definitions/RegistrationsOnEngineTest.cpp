@@ -29,8 +29,18 @@ namespace {
 
 class RegistrationsOnEngine : public HostDatabaseFixture {
 protected:
+    // The plug-in's tables installed, and nothing registered yet: the installation's own
+    // registrations are taken away again, so each test sees step 10 run for the first time.
     RegistrationsOnEngine() {
         EXPECT_TRUE(Instalace(host, d, identitaInstalace(), true, {}).spust().dokonceno);
+        for (const char* view :
+             {"hvw_LCDKonfigurace7EK", "hvw__LCDTerminal7EK", "hvw__KontrolniPostupHlavicka7EK",
+              "hvw__KontrolniPostupPolozka7EK", "hvw__KontrolniPostupHodnoty7EK"})
+            host.execSql(
+                QStringLiteral("IF OBJECT_ID(N'dbo.%1', N'V') IS NOT NULL DROP VIEW dbo.%1").arg(view));
+        host.execSql(
+            "DELETE TabExtKom DELETE TabObecnaVazba DELETE TabPravaSoudky DELETE TabSoudky "
+            "DELETE TabSoudkyPoradi DELETE TabSkupinaExt DELETE TabExtHlasky DELETE TabObecnyPrehled");
     }
 
     // The statements of step 10, without the messages (their batch needs the engine's MERGE).

@@ -82,6 +82,30 @@ TEST_F(HostProgram, RunsThePluginModuleInABrowseContext) {
     }
 }
 
+// The whole way of a new customer: a host database, the plug-in installed silently from the
+// plug-in list, then its configuration opened from there, which checks the installed version.
+TEST(HostProgramInstallation, AfterASilentInstallationTheConfigurationBrowseOpens) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString db = folder.filePath(QStringLiteral("demo.db"));
+    ASSERT_EQ(runHost({QStringLiteral("init"), QStringLiteral("--db"), db}).exitCode, 0);
+    const QStringList plugin{QStringLiteral("plugin"),   QStringLiteral("--db"), db,
+                             QStringLiteral("--browse"), QStringLiteral("871"),  QStringLiteral("--command")};
+
+    const ProgramResult before = runHost(plugin + QStringList{QStringLiteral("-4")});
+    EXPECT_EQ(before.exitCode, 1);
+    EXPECT_TRUE(before.output.contains(QStringLiteral("Je třeba spustit instalaci")))
+        << before.output.toStdString();
+
+    const ProgramResult install = runHost(plugin + QStringList{QStringLiteral("-3")});
+    ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+
+    const ProgramResult after = runHost(plugin + QStringList{QStringLiteral("-4")});
+    EXPECT_EQ(after.exitCode, 0) << after.output.toStdString();
+    EXPECT_TRUE(after.output.contains(QStringLiteral("[browse opened] 100001 hvw_LCDKonfigurace7EK")))
+        << after.output.toStdString();
+}
+
 TEST_F(HostProgram, RefusesBadCommandLinesWithAReason) {
     const struct {
         QStringList arguments;

@@ -67,11 +67,11 @@ TEST_F(SessionTest, SyntaxErrorRunsNothing) {
 }
 
 TEST_F(SessionTest, UnsupportedConstructIsRefusedBeforeAnythingRuns) {
-    const BatchResult r = session.run("SELECT 1\nUSE master");
+    const BatchResult r = session.run("SELECT 1\nSELECT * FROM t PIVOT (MAX(a) FOR b IN ([x])) p");
     ASSERT_EQ(r.items.size(), 1u);
     const Message& m = std::get<Message>(r.items[0]);
     EXPECT_EQ(m.number, 50900);
-    EXPECT_NE(m.text.find("USE"), std::string::npos);
+    EXPECT_NE(m.text.find("PIVOT"), std::string::npos);
 }
 
 TEST_F(SessionTest, CompatibilityLevelDecidesWhatIsNewer) {
