@@ -9,7 +9,7 @@ namespace provozmathost {
 
 namespace {
 
-const std::set<std::string> kFlags = {"force", "help", "yes"};
+const std::set<std::string> kFlags = {"force", "help", "yes", "terminal"};
 const std::set<std::string> kValueOptions = {
     "db",       "size",  "seed", "browse",      "command",      "current",      "marked",
     "computer", "login", "spid", "sql-version", "host-version", "print-folder", "screenshots"};
@@ -34,7 +34,7 @@ const char* const kUsage =
     "  init   --db FILE [--size demo|benchmark] [--seed N] [--force]\n"
     "  sql    --db FILE [SCRIPT]            (standard input without SCRIPT)\n"
     "  plugin --db FILE --browse N --command ID [--current ID] [--marked ID,ID...] [--yes]\n"
-    "  gui    --db FILE [--screenshots DIR]\n"
+    "  gui    --db FILE [--terminal] [--screenshots DIR]\n"
     "common options: --computer NAME --login NAME --spid N --sql-version MAJOR.MINOR.BUILD\n"
     "                --host-version HEX16 --print-folder DIR\n";
 

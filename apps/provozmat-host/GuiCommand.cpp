@@ -1,11 +1,16 @@
 // gui: the host's main window over a database, with the plug-in module loaded beside the
-// program. --screenshots DIR renders the main window and the employee browse to PNG files
-// there and ends instead of waiting for the user.
+// program. --terminal then starts the terminal as a user of the host would: it installs the
+// plug-in silently when the database does not have it yet, opens the event-log browse and runs
+// its action "Evidence...", which shows the terminal's login screen in front of the main window.
+// --screenshots DIR renders the main window and the employee browse (and with --terminal the
+// login screen) to PNG files there and ends instead of waiting for the user.
 
 #include "Commands.h"
 
+#include "devhost/BrowseCatalog.h"
 #include "devhost/MainWindow.h"
 #include "devhost/PluginModule.h"
+#include "devhost/SqlRunner.h"
 #include "devhost/WidgetDialogs.h"
 #include "devhost/WidgetWindows.h"
 
@@ -13,6 +18,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -57,6 +63,57 @@ protected:
         return true;
     }
 };
+
+// The plug-in's event log, over which the terminal's launch action lies.
+const QString kEventLogView = QStringLiteral("hvw__LCDTerminal7EK");
+const QString kLaunchCaption = QStringLiteral("Evidence...");
+
+bool pluginInstalled(devhost::Workstation& workstation) {
+    const devhost::RowSet rows =
+        devhost::queryHostBatch(workstation.session(), "SELECT OBJECT_ID(N'dbo.KTab_LCDTerminal7EK', N'U')");
+    return !rows.rows.empty() && !rows.rows.front().empty() && !rows.rows.front().front().isNull();
+}
+
+// Installs the plug-in when needed, then runs the event-log browse's launch action in its window.
+void startTerminal(devhost::Workstation& workstation, devhost::MainWindow& main,
+                   const devhost::CommandRunner& runner, devhost::Dialogs& dialogs) {
+    if (!pluginInstalled(workstation)) {
+        runner(workstation.openBrowse(devhost::kPluginListBrowse), devhost::kSilentInstallCommand);
+        if (!pluginInstalled(workstation))
+            return; // the installation has said why
+    }
+    const auto number = devhost::findDefinedBrowse(workstation.session(), kEventLogView);
+    if (!number) {
+        dialogs.showError(
+            QStringLiteral("The plug-in's event-log browse is not registered in this database."));
+        return;
+    }
+    devhost::BrowseWindow* window = main.openBrowse(*number);
+    for (const devhost::BrowseCommand& command : devhost::findBrowseCommands(workstation.session(), *number))
+        if (command.caption == kLaunchCaption) {
+            runner(window ? window->browse() : workstation.openBrowse(*number), command.id);
+            return;
+        }
+    dialogs.showError(QStringLiteral("The event-log browse has no action \"Evidence...\"."));
+}
+
+// Saves the terminal's window in front once it shows, then closes it, which ends the launch.
+void saveTerminalScreenshot(const QString& folder, int* result) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(100);
+    QObject::connect(timer, &QTimer::timeout, [timer, folder, result] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const bool saved = front->grab().save(QDir(folder).filePath(QStringLiteral("terminal-login.png")));
+        std::printf("terminal screenshot %s\n", saved ? "saved" : "not saved");
+        *result = saved ? *result : 1;
+        front->close();
+    });
+    timer->start();
+}
 
 } // namespace
 
@@ -105,8 +162,17 @@ int runGui(const CommandLine& line, int argc, char** argv) {
     main.show();
     if (!loadError.isEmpty())
         dialogs.showError(QStringLiteral("The plug-in module was not loaded:\r") + loadError);
-    if (screenshots)
-        return saveScreenshots(main, QString::fromStdString(*screenshots));
+    const bool terminal = line.flag("terminal") && module;
+    if (screenshots) {
+        int result = saveScreenshots(main, QString::fromStdString(*screenshots));
+        if (terminal) {
+            saveTerminalScreenshot(QString::fromStdString(*screenshots), &result);
+            startTerminal(*workstation, main, runner, dialogs);
+        }
+        return result;
+    }
+    if (terminal)
+        QTimer::singleShot(0, &main, [&] { startTerminal(*workstation, main, runner, dialogs); });
     return application.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "base/ModuleFolder.h"
 #include "core/PluginKonfig.h"
 #include "core/SpravceOrvianu.h"
+#include "screens/TerminalScreens.h"
 
 #include <QSettings>
 
@@ -25,6 +26,7 @@ ModuleLoadResult loadModule() noexcept {
         try {
             pluginKonfig();
             spravceOrvianu();
+            zaregistrujTerminalniObrazovky();
             return {true, {}};
         } catch (const IdentityError& e) {
             std::fprintf(stderr, "Chyba: %s\n", QString(e.text()).replace(u'\r', u'\n').toUtf8().constData());

@@ -44,6 +44,11 @@ int HlidacNeaktivity::limit() noexcept {
     return limitSec;
 }
 
+QEvent::Type HlidacNeaktivity::udalostNeaktivity() {
+    static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return typ;
+}
+
 void HlidacNeaktivity::zaregistruj(QDialog* okno, int vysledekNicNepotvrzeno, bool prihlasovaci) {
     odregistruj(okno);
     okna_.push_back({okno, vysledekNicNepotvrzeno, prihlasovaci});
@@ -99,6 +104,9 @@ void HlidacNeaktivity::zavriNadPrihlasenim() {
     for (const Okno& o : kZavreni)
         if (o.dialog)
             o.dialog->done(o.vysledek);
+    for (const Okno& o : okna_)
+        if (o.prihlasovaci && o.dialog)
+            QCoreApplication::postEvent(o.dialog, new QEvent(udalostNeaktivity()));
 }
 
 bool HlidacNeaktivity::eventFilter(QObject* objekt, QEvent* udalost) {

@@ -4,8 +4,10 @@
 // mouse press or release, a key press anywhere in the application, a code from a reader, a
 // running batch and an open progress window. When none comes for the limit, every registered
 // window above the login screen closes with its "nothing confirmed" result, the topmost first;
-// the login screen then logs the worker out when its main screen returns.
+// the login screen then logs the worker out when its main screen returns. The login screen
+// itself receives the event udalostNeaktivity(), posted, so that it can return to its start.
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -28,6 +30,8 @@ public:
     // The limit in seconds; not positive means 60.
     static void nastavLimit(int sekundy) noexcept;
     static int limit() noexcept;
+    // The event posted to the login screen when the limit has passed.
+    static QEvent::Type udalostNeaktivity();
 
     // A window shown (bottom: the login screen) and one hidden again.
     void zaregistruj(QDialog* okno, int vysledekNicNepotvrzeno, bool prihlasovaci = false);

@@ -51,8 +51,6 @@ TZakladniForm::TZakladniForm(const Host& aOrvian, ScreenSession* aGD, QWidget* p
       GD_(aGD), krytZalozek_(panel(PanelMain, "PanelKrytZalozek")) {
     zaregistrujUdalostDruhyMonitor();
     setFont(tahoma(kPismoTlacitka));
-    if (GD_)
-        HlidacNeaktivity::nastavLimit(GD_->casNeaktivitySecMax());
     SpeedButtonFazeZpet->setObjectName(QStringLiteral("SpeedButtonFazeZpet"));
     connect(SpeedButtonFazeZpet, &QPushButton::clicked, this, [this] { chranene([this] { zpet(); }); });
     rozmisti();
@@ -127,6 +125,10 @@ void TZakladniForm::zobrazStranku(QWidget* stranka) {
     for (int i = 0; i < PageControl->count(); ++i)
         PageControl->widget(i)->setVisible(PageControl->widget(i) == stranka);
     PageControl->setCurrentWidget(stranka);
+    // A page hidden before keeps the size it had then until the page control is laid out anew;
+    // it fills the page area at once, so that what it centres is centred when it shows.
+    if (stranka && stranka->parentWidget())
+        stranka->setGeometry(stranka->parentWidget()->contentsRect());
 }
 
 void TZakladniForm::showEvent(QShowEvent* event) {
@@ -139,6 +141,7 @@ void TZakladniForm::showEvent(QShowEvent* event) {
         krytZalozek_->raise();
         krytZalozek_->show();
         if (GD_) {
+            HlidacNeaktivity::nastavLimit(GD_->casNeaktivitySecMax());
             speedButtonAkce()->hide();
             LabelJmenoZam->setText(GD_->jmenoZamestnance());
         }

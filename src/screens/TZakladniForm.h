@@ -52,7 +52,7 @@ protected:
     std::optional<int> vysledekPriNeaktivite() const override { return vysledekNicNepotvrzeno(); }
 
     // "Zpět": the previous phase, or closing in the first one.
-    void zpet();
+    virtual void zpet();
     // Shows the phase's page of PageControl and hides the others.
     void zobrazStranku(QWidget* stranka);
 

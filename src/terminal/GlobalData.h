@@ -25,6 +25,8 @@ public:
     TGlobalData& operator=(const TGlobalData&) = delete;
 
     const Host& orvian() const noexcept { return FOrvian; }
+    // The dialogs and progress window the session shows through.
+    TerminalDialogs& dialogy() const noexcept { return *dialogy_; }
     TKonfigurace& konfigurace() noexcept { return FoKonfigurace; }
     const TKonfigurace& konfigurace() const noexcept { return FoKonfigurace; }
 
@@ -33,6 +35,8 @@ public:
     TZamestnanec& GetoZamestnanec();
     // Whether a worker is identified, with or without his password.
     bool identifikovan() const noexcept { return static_cast<bool>(FoZamestnanec); }
+    // The identified worker, also while his password is pending; null when there is none.
+    const TZamestnanec* identifikovany() const noexcept { return FoZamestnanec.get(); }
 
     // Identifies the worker by the code (the column follows the login method). On an error the
     // error is shown, nobody is identified and the answer is false.

@@ -21,7 +21,7 @@ const TerminalniObrazovky& terminalniObrazovky() {
 }
 
 void spustTerminal(const Host& host, const TerminalniObrazovky& obrazovky) {
-    const std::unique_ptr<TerminalDialogs> dialogy = obrazovky.dialogy();
+    const std::unique_ptr<TerminalDialogs> dialogy = obrazovky.dialogy(host);
     {
         TGlobalData gd(host, *dialogy);
         obrazovky.prihlaseni(host, gd);

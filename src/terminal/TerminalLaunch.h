@@ -16,8 +16,8 @@ class TGlobalData;
 
 // What the terminal screens give the launch.
 struct TerminalniObrazovky {
-    // The dialogs and progress window of a session.
-    std::function<std::unique_ptr<TerminalDialogs>()> dialogy;
+    // The dialogs and progress window of a session on that host interface.
+    std::function<std::unique_ptr<TerminalDialogs>(const Host& host)> dialogy;
     // Shows the login screen modally for the session; returns when the terminal is switched off.
     std::function<void(const Host& host, TGlobalData& gd)> prihlaseni;
 

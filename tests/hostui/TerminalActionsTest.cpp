@@ -53,7 +53,7 @@ TEST_F(TerminalActions, TheLaunchActionRunsTheRegisteredLoginScreen) {
     }
 
     int prihlaseni = 0;
-    nastavTerminalniObrazovky({.dialogy = [] { return std::make_unique<RecordedDialogs>(); },
+    nastavTerminalniObrazovky({.dialogy = [](const Host&) { return std::make_unique<RecordedDialogs>(); },
                                .prihlaseni = [&](const Host&, TGlobalData&) { ++prihlaseni; }});
     akce.SpustAkci(evidence);
     nastavTerminalniObrazovky({});

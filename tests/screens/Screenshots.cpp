@@ -1,7 +1,8 @@
 // provozmat-screenshots OUTDIR: renders the terminal's windows offscreen to PNG files, so that
 // they can be looked at without a terminal: every dialog kind and button set, each kind of
-// progress window, both touch keyboards, a screen with a grid and its page buttons, and a button
-// matrix. The screen is 1280 × 1024, the font Tahoma (or its Wine stand-in).
+// progress window, both touch keyboards, a screen with a grid and its page buttons, a button
+// matrix, the login screen in each phase and login method, and the shutdown screen. The screen is 1280 ×
+// 1024, the font Tahoma (or its Wine stand-in).
 
 #include "ScriptedHost.h"
 #include "TerminalFonts.h"
@@ -11,9 +12,13 @@
 #include "screens/ScreenLook.h"
 #include "screens/TAkce.h"
 #include "screens/TDialogForm.h"
+#include "screens/TVypnutiLCDForm.h"
 #include "screens/TZakladniForm.h"
 #include "screens/TouchKeyboard.h"
+#include "screens/TpfrPrihlaseni.h"
 #include "screens/TypedGrid.h"
+#include "terminal/GlobalData.h"
+#include "terminal/RecordedDialogs.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -202,6 +207,56 @@ void matice(Snimky& snimky) {
     snimky.uloz(okno, QStringLiteral("button-matrix"));
 }
 
+// The login screen in each phase and login method, the shutdown screen in both of its phases.
+template <class Obrazovka> class VeFazi : public Obrazovka {
+public:
+    using Obrazovka::Obrazovka;
+    void faze(int f) { this->vstupDoFaze(f); }
+};
+
+void prihlaseni(Snimky& snimky) {
+    auto host = testhost::ScriptedHost::create();
+    const Host orvian{ov::ComPtr<ov::IOrvian>(host.get())};
+    // No configuration row: the defaults, changed below per picture.
+    host->answerContaining(QStringLiteral("FROM KTab_LCDKonfigurace7EK"),
+                           testhost::Table{{QStringLiteral("ID")}, {}});
+    host->answerContaining(QStringLiteral("FROM TabHGlob"), testhost::Table{{QStringLiteral("ID")}, {}});
+    RecordedDialogs dialogy;
+    struct Pripad {
+        TZpusobPrihlaseni zpusob;
+        int faze;
+        const char* jmeno;
+    };
+    for (const Pripad& p : {Pripad{zpCislem, 0, "login-number"}, Pripad{zpUSBCteckou, 0, "login-chip"},
+                            Pripad{zpCislem, 1, "login-password"}}) {
+        TGlobalData gd(orvian, dialogy);
+        gd.konfigurace().PrihlaseniZpusob = p.zpusob;
+        gd.konfigurace().PrihlaseniPozadovatHeslo = true;
+        VeFazi<TpfrPrihlaseni> o(orvian, gd);
+        o.show();
+        QApplication::processEvents();
+        if (p.faze == 1) {
+            o.faze(1);
+            o.LabelJmenoZam->setText(QStringLiteral("Novák Jan"));
+            o.EditHe_Heslo->setText(QStringLiteral("tajne"));
+        } else if (p.zpusob == zpCislem) {
+            o.EditHe_CisloZamestnance->setText(QStringLiteral("123"));
+        } else {
+            o.EditHe_KodCipu->setText(QStringLiteral("0042A"));
+        }
+        snimky.uloz(o, QString::fromLatin1(p.jmeno));
+    }
+
+    VeFazi<TVypnutiLCDForm> vypnuti(orvian);
+    vypnuti.show();
+    QApplication::processEvents();
+    for (const char* klavesa : {"1", "2", "3"})
+        vypnuti.tlacitkoKlavesnice(QChar::fromLatin1(*klavesa))->click();
+    snimky.uloz(vypnuti, QStringLiteral("shutdown-password"));
+    vypnuti.faze(TVypnutiLCDForm::fPotvrzeni);
+    snimky.uloz(vypnuti, QStringLiteral("shutdown-confirm"));
+}
+
 } // namespace
 } // namespace provozmat
 
@@ -230,5 +285,6 @@ int main(int argc, char** argv) {
     provozmat::klavesnice(snimky);
     provozmat::obrazovka(snimky);
     provozmat::matice(snimky);
+    provozmat::prihlaseni(snimky);
     return snimky.chyby() == 0 ? 0 : 1;
 }

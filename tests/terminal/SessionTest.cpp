@@ -100,7 +100,7 @@ TEST_F(Session, TheLaunchFreesTheSessionAlwaysAndRefreshesAfterANormalEnd) {
     int prihlaseni = 0;
     bool chyba = false;
     const TerminalniObrazovky obrazovky{
-        .dialogy = [this] { return std::make_unique<PredavaneDialogy>(terminal); },
+        .dialogy = [this](const Host&) { return std::make_unique<PredavaneDialogy>(terminal); },
         .prihlaseni =
             [&](const Host&, TGlobalData& gd) {
                 ++prihlaseni;
@@ -125,7 +125,7 @@ TEST_F(Session, AFailingConfigurationQueryEndsTheLaunchBeforeTheLoginScreen) {
     sql("DROP TABLE KTab_LCDKonfigurace7EK");
     bool ukazano = false;
     const TerminalniObrazovky obrazovky{
-        .dialogy = [this] { return std::make_unique<PredavaneDialogy>(terminal); },
+        .dialogy = [this](const Host&) { return std::make_unique<PredavaneDialogy>(terminal); },
         .prihlaseni = [&](const Host&, TGlobalData&) { ukazano = true; },
     };
     EXPECT_THROW(spustTerminal(host, obrazovky), PluginError);

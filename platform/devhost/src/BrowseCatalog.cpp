@@ -52,6 +52,20 @@ std::optional<BrowseSource> findBrowseSource(tsql::Session& session, int number)
     return source;
 }
 
+std::optional<int> findDefinedBrowse(tsql::Session& session, const QString& viewName) {
+    QString literal = viewName;
+    literal.replace(u'\'', QStringLiteral("''"));
+    const RowSet rows =
+        queryHostBatch(session, ("SELECT TOP 1 Cislo FROM TabObecnyPrehled WHERE NazevSys IN (N'" + literal +
+                                 "', N'dbo." + literal + "') ORDER BY Cislo")
+                                    .toStdString());
+    if (rows.rows.empty())
+        return std::nullopt;
+    bool ok = false;
+    const int cislo = textAt(rows, 0, 0).toInt(&ok);
+    return ok ? std::optional<int>(kDefinedBrowseBase + cislo) : std::nullopt;
+}
+
 std::vector<BrowseCommand> findBrowseCommands(tsql::Session& session, int number) {
     RowSet rows;
     try {

@@ -17,7 +17,7 @@ namespace devhost {
 
 const std::vector<PluginListCommand>& pluginListCommands() {
     static const std::vector<PluginListCommand> commands = {
-        {-1, QStringLiteral("Instalace")},         {-3, QStringLiteral("Tichá instalace")},
+        {-1, QStringLiteral("Instalace")},         {kSilentInstallCommand, QStringLiteral("Tichá instalace")},
         {-4, QStringLiteral("Konfigurace")},       {-2, QStringLiteral("O pluginu")},
         {-5, QStringLiteral("Překladový portál")}, {-6, QStringLiteral("Jazykové moduly")},
         {-7, QStringLiteral("Odinstalace")},

@@ -14,6 +14,8 @@
 namespace devhost {
 
 constexpr int kPluginListBrowse = 871;
+// The plug-in list's command for a silent installation.
+constexpr std::int32_t kSilentInstallCommand = -3;
 constexpr int kEmployeeBrowse = 86;
 constexpr int kDefinedBrowseBase = 100000;
 
@@ -29,6 +31,8 @@ const std::vector<std::pair<int, BrowseSource>>& hostBrowses();
 // The browse's source; reads TabObecnyPrehled for a defined browse. nullopt when the host has
 // no such browse.
 std::optional<BrowseSource> findBrowseSource(tsql::Session& session, int number);
+// The number of the defined browse over that view (without "dbo."), if one is registered.
+std::optional<int> findDefinedBrowse(tsql::Session& session, const QString& viewName);
 
 // A plug-in action listed in a browse (a row of TabExtKom).
 struct BrowseCommand {
