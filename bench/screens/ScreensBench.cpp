@@ -1,5 +1,6 @@
 // The terminal's widgets offscreen. Targets: grid fill of 10,000 rows under 100 ms, a page
-// scroll under 16 ms, a layout save plus load under 10 ms, a 200-button matrix under 50 ms.
+// scroll under 16 ms, a layout save plus load under 10 ms (unchanged, and changed so that the
+// settings file is written), a 200-button matrix under 50 ms.
 
 #include "ScriptedHost.h"
 
@@ -79,6 +80,24 @@ void GridLayoutSaveLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(GridLayoutSaveLoad)->Unit(benchmark::kMillisecond);
+
+// The same with a column's width changed before every save, as after a worker has dragged it, so
+// that every save writes the settings file.
+void GridLayoutChangedSaveLoad(benchmark::State& state) {
+    QTemporaryDir slozka;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, slozka.path());
+    TTypovanaMrizka mrizka{Host()};
+    mrizka.nastavSloupce(sloupce());
+    mrizka.model().nastavRadky(radky(100));
+    int sirka = 200;
+    for (auto _ : state) {
+        sirka = sirka == 200 ? 210 : 200;
+        mrizka.setColumnWidth(0, sirka);
+        SaveToRegistry(mrizka);
+        LoadFromRegistry(mrizka);
+    }
+}
+BENCHMARK(GridLayoutChangedSaveLoad)->Unit(benchmark::kMillisecond);
 
 void ButtonMatrix200(benchmark::State& state) {
     auto host = testhost::ScriptedHost::create();
