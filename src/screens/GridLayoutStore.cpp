@@ -25,9 +25,10 @@ QString klicSloupce(const SloupecMrizky& s) {
 }
 
 // Sets the value only when the stored one differs. QSettings rewrites the whole file once any value
-// has been set, even to the value it had, and it writes safely: a new file flushed to the disk,
-// then renamed over the old one. That flush is nearly all the time a save takes, and most saves
-// (a screen closed with its columns untouched) change nothing, so they now write nothing.
+// has been set, even to the value it had, and it writes safely: a lock file and a new file, each
+// flushed to the disk, the new file renamed over the old one. Those two flushes are nearly all
+// the time a save takes, and most saves (a screen closed with its columns untouched) change
+// nothing, so they now write nothing.
 void zapis(QSettings& s, const QString& nazev, const QVariant& hodnota) {
     const QVariant ulozena = s.value(nazev);
     if (!ulozena.isValid() || ulozena.toString() != hodnota.toString())
