@@ -1,5 +1,6 @@
 // The terminal's widgets offscreen. Targets: grid fill of 10,000 rows under 100 ms, a page
-// scroll under 16 ms, a layout save plus load under 10 ms, a 200-button matrix under 50 ms.
+// scroll under 16 ms, a layout save plus load under 10 ms (unchanged, and changed so that the
+// settings file is written), a 200-button matrix under 50 ms.
 
 #include "ScriptedHost.h"
 
@@ -12,10 +13,13 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace provozmat {
 namespace {
@@ -39,15 +43,31 @@ std::vector<TModelMrizky::Radek> radky(int pocet) {
     return r;
 }
 
+// Counts the paint events of an object (of every widget when it is the application), so that a
+// benchmark can show that its repaints paint.
+class PocitadloKresleni : public QObject {
+public:
+    explicit PocitadloKresleni(QObject* o) { o->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++pocet;
+        return false;
+    }
+    int pocet = 0;
+};
+
 void GridFill10000(benchmark::State& state) {
     TTypovanaMrizka mrizka{Host()};
     mrizka.resize(1200, 700);
     mrizka.nastavSloupce(sloupce());
     mrizka.show();
+    QApplication::processEvents(); // the window is shown and exposed before the timing
+    PocitadloKresleni kresleni(mrizka.viewport());
     for (auto _ : state) {
         mrizka.model().nastavRadky(radky(10000));
         mrizka.repaint();
     }
+    state.counters["paints"] = benchmark::Counter(kresleni.pocet, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(GridFill10000)->Unit(benchmark::kMillisecond);
 
@@ -58,27 +78,44 @@ void GridPageScroll(benchmark::State& state) {
     mrizka.model().nastavRadky(radky(10000));
     TStrankovani strankovani(&mrizka, Host(), nullptr);
     mrizka.show();
+    QApplication::processEvents();
+    PocitadloKresleni kresleni(mrizka.viewport());
+    QScrollBar& posuv = *mrizka.verticalScrollBar();
     bool dolu = true;
+    int posunuto = 0;
     for (auto _ : state) {
+        const int pred = posuv.value();
         (dolu ? strankovani.SpeedButtonDown : strankovani.SpeedButtonUp)->click();
         mrizka.repaint();
+        posunuto += std::abs(posuv.value() - pred);
         dolu = !dolu;
     }
+    state.counters["paints"] = benchmark::Counter(kresleni.pocet, benchmark::Counter::kAvgIterations);
+    state.counters["scrolled"] = benchmark::Counter(posunuto, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(GridPageScroll)->Unit(benchmark::kMillisecond);
 
-void GridLayoutSaveLoad(benchmark::State& state) {
+// A layout saved and loaded again. `zmenit`: a column's width changes before every save, as after
+// a worker has dragged it, so that every save writes the settings file; otherwise the layout stays
+// as it was saved first.
+void GridLayoutSaveLoad(benchmark::State& state, bool zmenit) {
     QTemporaryDir slozka;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, slozka.path());
     TTypovanaMrizka mrizka{Host()};
     mrizka.nastavSloupce(sloupce());
     mrizka.model().nastavRadky(radky(100));
+    int sirka = 200;
     for (auto _ : state) {
+        if (zmenit) {
+            sirka = sirka == 200 ? 210 : 200;
+            mrizka.setColumnWidth(0, sirka);
+        }
         SaveToRegistry(mrizka);
         LoadFromRegistry(mrizka);
     }
 }
-BENCHMARK(GridLayoutSaveLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GridLayoutSaveLoad, unchanged, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GridLayoutSaveLoad, changed, true)->Unit(benchmark::kMillisecond);
 
 void ButtonMatrix200(benchmark::State& state) {
     auto host = testhost::ScriptedHost::create();
@@ -94,11 +131,14 @@ void ButtonMatrix200(benchmark::State& state) {
     QScrollArea box;
     box.resize(1000, 600);
     box.show();
+    QApplication::processEvents();
+    PocitadloKresleni kresleni(qApp); // the buttons paint themselves
     for (auto _ : state) {
         naplnMaticiTlacitek(box, h, sql::Sql("SELECT ID, Nazev, Stav, BtnTxtColor FROM Umisteni"),
                             {19, true, 200, 83}, [](TlacitkoMatice&) {});
         box.repaint();
     }
+    state.counters["paints"] = benchmark::Counter(kresleni.pocet, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ButtonMatrix200)->Unit(benchmark::kMillisecond);
 

@@ -24,22 +24,33 @@ QString klicSloupce(const SloupecMrizky& s) {
     return QStringLiteral("Columns/") + s.nazevKomponenty;
 }
 
+// Sets the value only when the stored one differs. QSettings rewrites the whole file once any value
+// has been set, even to the value it had, and it writes safely: a lock file and a new file, each
+// flushed to the disk, the new file renamed over the old one. Those two flushes are nearly all
+// the time a save takes, and most saves (a screen closed with its columns untouched) change
+// nothing, so they now write nothing.
+void zapis(QSettings& s, const QString& nazev, const QVariant& hodnota) {
+    const QVariant ulozena = s.value(nazev);
+    if (!ulozena.isValid() || ulozena.toString() != hodnota.toString())
+        s.setValue(nazev, hodnota);
+}
+
 } // namespace
 
 void SaveToRegistry(const TTypovanaMrizka& mrizka) {
     const auto ulozene = nastaveni();
     QSettings& s = *ulozene;
     const QHeaderView& hlavicka = *mrizka.horizontalHeader();
-    s.setValue(QStringLiteral("ShowGrid"), mrizka.showGrid());
-    s.setValue(QStringLiteral("ShowPreviewGrid"), false);
-    s.setValue(QStringLiteral("BandRowCount"), 1);
-    s.setValue(QStringLiteral("DefaultRowHeight"), mrizka.verticalHeader()->defaultSectionSize());
-    s.setValue(QStringLiteral("HeaderPanelRowCount"), 1);
+    zapis(s, QStringLiteral("ShowGrid"), mrizka.showGrid());
+    zapis(s, QStringLiteral("ShowPreviewGrid"), false);
+    zapis(s, QStringLiteral("BandRowCount"), 1);
+    zapis(s, QStringLiteral("DefaultRowHeight"), mrizka.verticalHeader()->defaultSectionSize());
+    zapis(s, QStringLiteral("HeaderPanelRowCount"), 1);
     s.beginGroup(kPasmo);
-    s.setValue(QStringLiteral("ID"), 0);
-    s.setValue(QStringLiteral("Visible"), true);
-    s.setValue(QStringLiteral("Index"), 0);
-    s.setValue(QStringLiteral("Width"), hlavicka.length());
+    zapis(s, QStringLiteral("ID"), 0);
+    zapis(s, QStringLiteral("Visible"), true);
+    zapis(s, QStringLiteral("Index"), 0);
+    zapis(s, QStringLiteral("Width"), hlavicka.length());
     s.endGroup();
 
     const auto& sloupce = mrizka.model().sloupce();
@@ -50,18 +61,18 @@ void SaveToRegistry(const TTypovanaMrizka& mrizka) {
                                        [sloupec](const KlicRazeni& k) { return k.sloupec == sloupec; });
         const int poradi = static_cast<int>(hlavicka.visualIndex(sloupec));
         s.beginGroup(klicSloupce(sloupce[i]));
-        s.setValue(QStringLiteral("BandIndex"), 0);
-        s.setValue(QStringLiteral("RowIndex"), 0);
-        s.setValue(QStringLiteral("ColIndex"), poradi);
-        s.setValue(QStringLiteral("Visible"), !mrizka.isColumnHidden(sloupec));
-        s.setValue(QStringLiteral("Index"), poradi);
-        s.setValue(QStringLiteral("Width"),
-                   mrizka.isColumnHidden(sloupec) ? sloupce[i].sirka : mrizka.columnWidth(sloupec));
-        s.setValue(QStringLiteral("Sorted"),
-                   klic == razeni.end() ? 0 : (klic->smer == Qt::AscendingOrder ? 1 : 2));
-        s.setValue(QStringLiteral("SortedOrder"),
-                   klic == razeni.end() ? -1 : static_cast<int>(klic - razeni.begin()));
-        s.setValue(QStringLiteral("StoredRowIndex"), 0);
+        zapis(s, QStringLiteral("BandIndex"), 0);
+        zapis(s, QStringLiteral("RowIndex"), 0);
+        zapis(s, QStringLiteral("ColIndex"), poradi);
+        zapis(s, QStringLiteral("Visible"), !mrizka.isColumnHidden(sloupec));
+        zapis(s, QStringLiteral("Index"), poradi);
+        zapis(s, QStringLiteral("Width"),
+              mrizka.isColumnHidden(sloupec) ? sloupce[i].sirka : mrizka.columnWidth(sloupec));
+        zapis(s, QStringLiteral("Sorted"),
+              klic == razeni.end() ? 0 : (klic->smer == Qt::AscendingOrder ? 1 : 2));
+        zapis(s, QStringLiteral("SortedOrder"),
+              klic == razeni.end() ? -1 : static_cast<int>(klic - razeni.begin()));
+        zapis(s, QStringLiteral("StoredRowIndex"), 0);
         s.endGroup();
     }
 }

@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace provozmat {
 namespace {
 
@@ -159,6 +161,33 @@ TEST_F(GridTest, LayoutRoundTripAndSharedGridValues) {
     LoadFromRegistry(seznam);
     EXPECT_EQ(seznam.verticalHeader()->defaultSectionSize(), 51);
     EXPECT_EQ(seznam.columnWidth(0), sirka);
+}
+
+// The settings file is rewritten (a new file renamed over the old one) only when a value changed;
+// a value changed after an earlier save is written and read back.
+TEST_F(GridTest, ASecondSaveWritesOnlyWhatChanged) {
+    SaveToRegistry(mrizka_);
+    const QString soubor = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Korvel"),
+                                     QStringLiteral("Dilnotek3"))
+                               .fileName();
+    const auto uzel = [&soubor] {
+        struct stat st {};
+        return ::stat(soubor.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    const ino_t prvni = uzel();
+    ASSERT_NE(prvni, ino_t{0});
+    SaveToRegistry(mrizka_);
+    EXPECT_EQ(uzel(), prvni);
+
+    mrizka_.setColumnWidth(0, 250);
+    mrizka_.verticalHeader()->setDefaultSectionSize(47);
+    SaveToRegistry(mrizka_);
+    EXPECT_NE(uzel(), prvni);
+    TTypovanaMrizka jina{Host()};
+    jina.nastavSloupce(sloupceOperaci());
+    LoadFromRegistry(jina);
+    EXPECT_EQ(jina.columnWidth(0), 250);
+    EXPECT_EQ(jina.verticalHeader()->defaultSectionSize(), 47);
 }
 
 TEST_F(WidgetsTest, MatrixShortensCaptionsAndPlacesButtons) {
