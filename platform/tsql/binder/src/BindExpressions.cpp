@@ -424,13 +424,15 @@ BoundExprPtr Binder::Impl::aggregate(const FunctionCallExpr& f, const std::strin
 
 BoundExprPtr Binder::Impl::userFunction(const FunctionCallExpr& f, const Scope* scope) {
     const auto& parts = f.name.parts;
-    if (parts.size() != 2 || !sameName(parts[0].name, "dbo"))
-        refuse("functions outside the dbo schema (" + f.name.toString() + ")");
-    const auto text = catalog.findFunction(f.name.last());
+    if (parts.size() != 2)
+        refuse("functions named with their database (" + f.name.toString() + ")");
+    const std::string key = catalogKey(parts[0].name, parts[1].name);
+    const auto text = catalog.findFunction(key);
     if (!text)
         throw SqlError(4121, 16, 1,
-                       "Cannot find either column \"dbo\" or the user-defined function or aggregate \"" +
-                           f.name.toString() + "\", or the name is ambiguous.");
+                       "Cannot find either column \"" + parts[0].name +
+                           "\" or the user-defined function or aggregate \"" + f.name.toString() +
+                           "\", or the name is ambiguous.");
     const Batch b = parseBatch(text->definition, ParseOptions{options.compatibilityLevel, 128});
     if (b.statements.size() != 1 || b.statements[0]->kind != StmtKind::CreateFunction)
         throw SqlError(50903, 16, 1,
@@ -444,8 +446,8 @@ BoundExprPtr Binder::Impl::userFunction(const FunctionCallExpr& f, const Scope* 
                          f.name.toString() + "."
                    : "Procedure or function " + f.name.toString() + " has too many arguments specified.");
     auto n = makeNode(BoundKind::UserFunction, resolveType(fn.returnType, LengthDefault::Declaration));
-    n->name = text->name;
-    n->constant = Value::text(text->name, DataType::nvarchar(128));
+    n->name = key;
+    n->constant = Value::text(key, DataType::nvarchar(128));
     for (std::size_t i = 0; i < f.args.size(); ++i) {
         const DataType type = resolveType(fn.parameters[i].type, LengthDefault::Declaration);
         const bool useDefault = f.args[i]->kind == ExprKind::Default;

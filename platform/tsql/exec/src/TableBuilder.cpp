@@ -29,10 +29,6 @@ std::int64_t identityNumber(const std::string& text, const DataType& type) {
     return v;
 }
 
-std::string qualified(const TableInfo& t) {
-    return (t.schema == "temp" ? "" : "dbo.") + t.name;
-}
-
 ReferenceAction actionOf(ReferentialAction a) {
     switch (a) {
     case ReferentialAction::Cascade:
@@ -56,17 +52,9 @@ bool sameColumnSet(std::vector<int> a, std::vector<int> b) {
 } // namespace
 
 std::string objectName(const ObjectName& name) {
-    const auto& p = name.parts;
-    if (p.size() == 1)
-        return p[0].name;
-    if (p.size() == 2 && sameName(p[0].name, "dbo"))
-        return p[1].name;
-    if (p.size() == 3 && sameName(p[0].name, "tempdb") && p[2].name.starts_with('#'))
-        return p[2].name;
-    if (p.size() == 3 && sameName(p[0].name, kDatabaseName) &&
-        (p[1].name.empty() || sameName(p[1].name, "dbo")) && !p[2].name.starts_with('#'))
-        return p[2].name;
-    refuse("names with a database or a schema other than dbo (" + name.toString() + ")");
+    if (auto key = catalogKeyOf(name))
+        return *key;
+    refuse("names of another database (" + name.toString() + ")");
 }
 
 std::string TableBuilder::displayName(const ConstraintInfo& c, const TableInfo& t) {
@@ -212,7 +200,7 @@ void TableBuilder::addKey(const TableConstraint& c, std::vector<int> columns, bo
     k.clustered = c.clustered.value_or(primary && !clusteredElsewhere && !clustered);
     if (k.clustered && clustered)
         throw SqlError(1902, 16, 3,
-                       "Cannot create more than one clustered index on table '" + qualified(t) +
+                       "Cannot create more than one clustered index on table '" + t.qualifiedName() +
                            "'. Drop the existing clustered index '" + clustered->name +
                            "' before creating another.");
     if (primary)

@@ -22,7 +22,7 @@ void createTrigger(const CreateTriggerStmt& s, const Batch& batch, SessionCatalo
     std::string text = batch.text;
     const auto existing = c.findModule(name);
     if (h.alter && (!existing || existing->type != "TR"))
-        throw SqlError(208, 16, 6, "Invalid object name '" + name + "'.");
+        throw SqlError(208, 16, 6, "Invalid object name '" + displayKey(name) + "'.");
     // The stored text reads CREATE where the statement said ALTER, as the server keeps it.
     if (h.alter)
         text = text.substr(0, s.range.begin) + "CREATE" + text.substr(s.range.begin + 5);

@@ -32,6 +32,8 @@ StmtPtr Parser::parseCreateOrAlter() {
     }
     if (isWord("TABLE") && !createOrAlter)
         return alter ? parseAlterTable(first) : parseCreateTable(first);
+    if (isWord("SCHEMA") && !alter && !createOrAlter)
+        return parseCreateSchema(first);
     if (isWord("VIEW") || isWord("PROC") || isWord("PROCEDURE") || isWord("FUNCTION") || isWord("TRIGGER"))
         return parseModule(first, alter, createOrAlter);
     if (!alter && !createOrAlter) {
@@ -51,6 +53,23 @@ StmtPtr Parser::parseCreateOrAlter() {
     if (peek().kind == TokenKind::Word)
         unsupported(std::string(first.text) + " " + std::string(peek().text));
     fail();
+}
+
+StmtPtr Parser::parseCreateSchema(const Token& first) {
+    checkFirstInBatch(first, "CREATE SCHEMA");
+    expectWord("SCHEMA");
+    auto s = stmt<CreateSchemaStmt>();
+    s->name = parseIdentifier();
+    if (acceptWord("AUTHORIZATION")) {
+        const Identifier owner = parseIdentifier();
+        if (!equalsIgnoreCase(owner.name, "dbo"))
+            unsupported("CREATE SCHEMA ... AUTHORIZATION of a principal other than dbo");
+    }
+    finish(*s, first);
+    // The tables, views and permissions a CREATE SCHEMA may go on to define belong to it.
+    if (!isOp(";") && (isWord("CREATE") || isWord("GRANT") || isWord("REVOKE") || isWord("DENY")))
+        unsupported("CREATE SCHEMA with schema elements");
+    return s;
 }
 
 StmtPtr Parser::parseCreateTable(const Token& first) {
@@ -405,6 +424,8 @@ StmtPtr Parser::parseDrop() {
         s->objectKind = ObjectKind::Trigger;
     else if (isWord("INDEX"))
         s->objectKind = ObjectKind::Index;
+    else if (isWord("SCHEMA"))
+        s->objectKind = ObjectKind::Schema;
     else if (peek().kind == TokenKind::Word)
         unsupported("DROP " + std::string(peek().text));
     else
@@ -419,6 +440,8 @@ StmtPtr Parser::parseDrop() {
     do {
         DropTarget target;
         target.name = parseObjectName();
+        if (s->objectKind == ObjectKind::Schema && target.name.parts.size() != 1)
+            fail();
         if (s->objectKind == ObjectKind::Index) {
             if (acceptWord("ON"))
                 target.onTable = parseObjectName();

@@ -120,6 +120,13 @@ SyntaxError mergeSemicolon(std::uint32_t line) {
     return make(errc::kMergeSemicolon, line, "A MERGE statement must be terminated by a semi-colon (;).");
 }
 
+SyntaxError invalidName(std::uint32_t line, std::string_view identifier) {
+    return make(
+        errc::kInvalidName, line,
+        quoted(identifier) +
+            " is an invalid name because it contains a NULL character or an invalid unicode character.");
+}
+
 SyntaxError emptyIdentifier(std::uint32_t line) {
     return make(errc::kEmptyIdentifier, line,
                 "An object or column name is missing or empty. For SELECT INTO statements, verify each "

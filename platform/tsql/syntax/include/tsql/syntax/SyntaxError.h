@@ -25,6 +25,7 @@ inline constexpr int kNestedTooDeeply = 191;        // Some part of your SQL sta
 inline constexpr int kPreviousStatementSemicolon = 319; // ... the previous statement must be terminated ...
 inline constexpr int kNumberOutOfRange = 1007;          // The number ... is out of the range for numeric ...
 inline constexpr int kEmptyIdentifier = 1038;           // An object or column name is missing or empty.
+inline constexpr int kInvalidName = 1055;               // '...' is an invalid name because it contains ...
 inline constexpr int kCursorParameter = 1051;           // Cursor parameters ... CURSOR VARYING OUTPUT.
 inline constexpr int kNonBooleanCondition = 4145;       // An expression of non-boolean type specified ...
 inline constexpr int kQueryTooComplex = 8621;           // The query processor ran out of stack space ...
@@ -69,6 +70,8 @@ SyntaxError nonBooleanCondition(std::uint32_t line, std::string_view tokenText);
 SyntaxError previousStatementSemicolon(std::uint32_t line, std::string_view keyword);
 SyntaxError mergeSemicolon(std::uint32_t line);
 SyntaxError emptyIdentifier(std::uint32_t line);
+// A delimited name holding a NUL or a unit separator (0x1F), which the catalog's keys reserve.
+SyntaxError invalidName(std::uint32_t line, std::string_view identifier);
 SyntaxError duplicateLabel(std::uint32_t line, std::string_view label);
 SyntaxError undeclaredLabel(std::uint32_t line, std::string_view label);
 SyntaxError unsupported(std::uint32_t line, std::string_view construct);
