@@ -58,6 +58,33 @@ bool containsAggregate(const BoundExpr& e) {
                        [](const BoundExprPtr& a) { return a && containsAggregate(*a); });
 }
 
+namespace {
+
+// The styles CONVERT knows for dates and times and text: 0 to 14 and 100 to 114 (with and without
+// the century), 20 to 25, 120, 121, 126, 127, 130 and 131.
+bool dateStyle(int style) {
+    const int form = style >= 100 ? style - 100 : style;
+    return (form >= 0 && form <= 14) || (style >= 20 && style <= 25) || style == 120 || style == 121 ||
+           style == 126 || style == 127 || style == 130 || style == 131;
+}
+
+bool styledByDate(TypeId id) {
+    return id == TypeId::Date || id == TypeId::Time || id == TypeId::DateTime2;
+}
+
+// A CONVERT between text and date, time or datetime2 with a style no such conversion has is
+// refused when the statement is compiled.
+void checkDateStyle(int style, const DataType& from, const DataType& to) {
+    const bool dated =
+        (styledByDate(to.id) && from.isCharacter()) || (styledByDate(from.id) && to.isCharacter());
+    if (dated && !dateStyle(style))
+        throw SqlError(9809, 16, 1,
+                       "The style " + std::to_string(style) + " is not supported for conversions from " +
+                           std::string(from.name()) + " to " + std::string(to.name()) + ".");
+}
+
+} // namespace
+
 DataType resolveType(const TypeName& name, LengthDefault lengthDefault) {
     std::vector<int> params;
     if (name.isMax)
@@ -835,6 +862,8 @@ BoundExprPtr Binder::Impl::expr(const Expr& e, const Scope* scope) {
             throw SqlError(529, 16, 2,
                            "Explicit conversion from data type " + std::string(operand->type.name()) +
                                " to " + std::string(type.name()) + " is not allowed.");
+        if (c.style)
+            checkDateStyle(style, operand->type, type);
         auto n = makeNode(BoundKind::Convert, type);
         n->mode = ConversionMode::Explicit;
         n->style = style;

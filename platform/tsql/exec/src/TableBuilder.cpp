@@ -247,17 +247,18 @@ void TableBuilder::addForeignKey(const TableConstraint& c, std::vector<int> colu
     const std::string shown = displayName(k, t);
     const std::string parentName = objectName(c.referencedTable);
     std::optional<TableInfo> parent;
-    if (sameName(parentName, t.name))
+    if (sameName(parentName, catalogKey(t.owner, t.name)))
         parent = t;
     else if (!parentName.starts_with('#'))
         parent = catalog_.forName(parentName).find(parentName);
     if (!parent && catalog_.findView(parentName))
         throw SqlError(1768, 16, 0,
-                       "Foreign key '" + shown + "' references object '" + parentName +
+                       "Foreign key '" + shown + "' references object '" + displayKey(parentName) +
                            "' which is not a user table.");
     if (!parent)
         throw SqlError(1767, 16, 0,
-                       "Foreign key '" + shown + "' references invalid table '" + parentName + "'.");
+                       "Foreign key '" + shown + "' references invalid table '" + displayKey(parentName) +
+                           "'.");
     std::vector<int> referenced;
     if (c.referencedColumns.empty()) {
         for (const ConstraintInfo& key : parent->constraints)
@@ -307,6 +308,14 @@ void TableBuilder::addForeignKey(const TableConstraint& c, std::vector<int> colu
                     "' in foreign key '" + shown +
                     "'. Columns participating in a foreign key relationship must be defined with the same "
                     "length and scale.");
+        // A computed column cannot be set, so deleting a referenced row can only leave it or cascade.
+        if (child.isComputed() &&
+            (c.onDelete == ReferentialAction::SetNull || c.onDelete == ReferentialAction::SetDefault))
+            throw SqlError(1765, 16, 0,
+                           "Foreign key '" + shown +
+                               "' creation failed. Only NO ACTION and CASCADE referential delete actions are "
+                               "allowed for referencing computed column '" +
+                               child.name + "'.");
         if ((c.onDelete == ReferentialAction::SetNull || c.onUpdate == ReferentialAction::SetNull) &&
             !child.nullable)
             throw SqlError(

@@ -13,6 +13,9 @@ namespace {
 template <class T> std::unique_ptr<T> stmt() {
     return std::make_unique<T>();
 }
+
+// A procedure or function takes at most this many parameters.
+constexpr std::size_t kMaxParameters = 2100;
 } // namespace
 
 void Parser::checkFirstInBatch(const Token& first, std::string_view statement) const {
@@ -617,6 +620,9 @@ StmtPtr Parser::parseModule(const Token& first, bool alter, bool createOrAlter) 
         if (isOp(";"))
             unsupported("numbered procedures");
         s->parameters = parseParameters(isOp("("));
+        if (s->parameters.size() > kMaxParameters)
+            throw syntax_error::tooManyParameters(first.pos.line,
+                                                  (alter ? "ALTER" : "CREATE") + std::string(" PROCEDURE"));
         header.options = parseModuleOptions();
         if (isWord("FOR") && isWord("REPLICATION", 1))
             unsupported("FOR REPLICATION");
@@ -633,6 +639,8 @@ StmtPtr Parser::parseModule(const Token& first, bool alter, bool createOrAlter) 
         auto s = stmt<CreateFunctionStmt>();
         header.name = parseObjectName();
         s->parameters = parseParameters(true);
+        if (s->parameters.size() > kMaxParameters)
+            throw syntax_error::tooManyParameters(first.pos.line, verb + " FUNCTION");
         expectWord("RETURNS");
         if (acceptWord("TABLE")) {
             s->functionKind = FunctionKind::InlineTable;
@@ -648,7 +656,11 @@ StmtPtr Parser::parseModule(const Token& first, bool alter, bool createOrAlter) 
                 s->returnTable = parseTableDefinition();
             } else {
                 s->functionKind = FunctionKind::Scalar;
+                const std::uint32_t at = line();
                 s->returnType = parseTypeName();
+                for (std::string_view large : {"text", "ntext", "image"})
+                    if (s->returnType.schema.empty() && equalsIgnoreCase(s->returnType.name, large))
+                        throw syntax_error::invalidReturnType(at, large);
             }
             header.options = parseModuleOptions();
             acceptWord("AS");
