@@ -347,13 +347,17 @@ std::string Catalog::findObjectById(std::int64_t id) const {
     return o->step() ? o->textAt(0) : std::string();
 }
 
-std::optional<Catalog::Object> Catalog::findObject(std::string_view key) const {
+void Catalog::bindKey(Statement& s, std::string_view key) {
     const KeyParts parts = splitCatalogKey(key);
+    s->bindText(1, parts.name);
+    s->bindText(2, parts.schema);
+}
+
+std::optional<Catalog::Object> Catalog::findObject(std::string_view key) const {
     auto o =
         statement("SELECT id, name, type, parent_id, is_disabled FROM tsql_catalog_objects WHERE "
                   "name = ?1 AND schema_id = (SELECT schema_id FROM tsql_catalog_schemas WHERE name = ?2)");
-    o->bindText(1, parts.name);
-    o->bindText(2, parts.schema);
+    bindKey(o, key);
     if (!o->step())
         return std::nullopt;
     return Object{o->intAt(0), o->textAt(1), o->textAt(2), o->intAt(3), o->intAt(4) != 0};
@@ -442,12 +446,10 @@ void Catalog::touch(std::int64_t id) {
 
 std::optional<Catalog::Module> Catalog::findModule(std::string_view key) const {
     return keptOrRead(keptModules_, key, [&]() -> std::optional<Module> {
-        const KeyParts parts = splitCatalogKey(key);
         auto m = statement("SELECT name, type, definition, parent_id, is_disabled FROM tsql_catalog_objects "
                            "WHERE name = ?1 AND type IN ('V', 'P', 'FN', 'IF', 'TF', 'TR') AND schema_id = "
                            "(SELECT schema_id FROM tsql_catalog_schemas WHERE name = ?2)");
-        m->bindText(1, parts.name);
-        m->bindText(2, parts.schema);
+        bindKey(m, key);
         if (!m->step())
             return std::nullopt;
         return Module{m->textAt(0), m->textAt(1), m->textAt(2), m->intAt(3), m->intAt(4) != 0};
@@ -569,12 +571,10 @@ void Catalog::forgetKept() {
 
 std::optional<TableInfo> Catalog::find(std::string_view key) const {
     return keptOrRead(keptTables_, key, [&]() -> std::optional<TableInfo> {
-        const KeyParts parts = splitCatalogKey(key);
         auto t =
             statement("SELECT o.id, o.name, s.name FROM tsql_catalog_objects o JOIN tsql_catalog_schemas s "
                       "ON s.schema_id = o.schema_id WHERE o.name = ?1 AND s.name = ?2 AND o.type = 'U'");
-        t->bindText(1, parts.name);
-        t->bindText(2, parts.schema);
+        bindKey(t, key);
         if (!t->step())
             return std::nullopt;
         return load(t->intAt(0), t->textAt(1), t->textAt(2));

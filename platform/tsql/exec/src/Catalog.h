@@ -143,6 +143,8 @@ private:
     // use of a statement already handed out gets one prepared for it alone.
     class Statement;
     Statement statement(const char* sql) const;
+    // Binds ?1 to the name of the catalog key and ?2 to its schema.
+    static void bindKey(Statement& s, std::string_view key);
 
     std::string q(std::string_view sql) const; // the catalog's tables qualified with its schema
     void createLayout();
