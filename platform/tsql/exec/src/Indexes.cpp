@@ -168,8 +168,9 @@ void dropIndex(const DropTarget& target, bool ifExists, SessionCatalog& catalog)
 void renameIndex(const std::string& qualifiedName, const std::string& newName, SessionCatalog& catalog) {
     const std::size_t dot = qualifiedName.rfind('.');
     std::string tableName = dot == std::string::npos ? "" : qualifiedName.substr(0, dot);
-    if (tableName.size() > 4 && sameName(std::string_view(tableName).substr(0, 4), "dbo."))
-        tableName = tableName.substr(4);
+    // 'schema.table.index': the table's catalog key.
+    if (const std::size_t schemaDot = tableName.find('.'); schemaDot != std::string::npos)
+        tableName = catalogKey(tableName.substr(0, schemaDot), tableName.substr(schemaDot + 1));
     const std::string indexName = dot == std::string::npos ? qualifiedName : qualifiedName.substr(dot + 1);
     auto t = catalog.forName(tableName).find(tableName);
     const auto it = t ? findIndex(*t, indexName) : std::vector<IndexInfo>::iterator{};

@@ -41,7 +41,8 @@ EXEC Pridej 3, N'podložka'
 GO
 SELECT dbo.Dvakrat(1)
 GO
--- tables of the schema: keys across it, ALTER TABLE, indexes, IDENTITY_INSERT, TRUNCATE, SELECT INTO
+-- tables of the schema: keys across it, ALTER TABLE, indexes, IDENTITY_INSERT, TRUNCATE, SELECT INTO,
+-- sp_rename of an index
 CREATE TABLE Sklad.Pohyb (ID INT IDENTITY(1,1) PRIMARY KEY, IDPolozky INT NOT NULL CONSTRAINT FK_Pohyb_Polozka REFERENCES Sklad.Polozka (ID))
 ALTER TABLE Sklad.Pohyb ADD Mnozstvi INT NULL
 CREATE INDEX IX_Pohyb ON Sklad.Pohyb (IDPolozky)
@@ -54,7 +55,8 @@ INSERT INTO Sklad.Pohyb (ID, IDPolozky) VALUES (10, 1)
 SET IDENTITY_INSERT Sklad.Pohyb OFF
 SELECT ID, IDPolozky, Mnozstvi FROM Sklad.Pohyb ORDER BY ID
 TRUNCATE TABLE Sklad.Pohyb
-DROP INDEX Sklad.Pohyb.IX_Pohyb
+EXEC sp_rename 'Sklad.Pohyb.IX_Pohyb', 'IX_Pohyb2', 'INDEX'
+DROP INDEX Sklad.Pohyb.IX_Pohyb2
 SELECT n = COUNT(*) FROM Sklad.Pohyb
 DROP TABLE Sklad.Pohyb
 GO
