@@ -60,6 +60,15 @@ DROP INDEX Sklad.Pohyb.IX_Pohyb2
 SELECT n = COUNT(*) FROM Sklad.Pohyb
 DROP TABLE Sklad.Pohyb
 GO
+-- a trigger belongs to its table's schema
+CREATE TRIGGER trPolozka ON Sklad.Polozka AFTER INSERT AS SELECT 1
+GO
+SELECT name, SCHEMA_NAME(schema_id) AS s, OBJECT_NAME(parent_object_id) AS parent FROM sys.objects WHERE type = 'TR'
+DISABLE TRIGGER Sklad.trPolozka ON Sklad.Polozka
+SELECT name, is_disabled FROM sys.triggers
+DROP TRIGGER Sklad.trPolozka
+SELECT n = COUNT(*) FROM sys.triggers
+GO
 SELECT ID, Nazev INTO Sklad.Kopie FROM Sklad.Polozka
 SELECT TABLE_SCHEMA, TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = 'Kopie'
 GO
