@@ -15,8 +15,7 @@ namespace tsql {
 namespace {
 
 constexpr int kLayoutVersion = 4;
-// The schemas every database has; the ones CREATE SCHEMA makes are numbered from 5 on.
-constexpr std::int64_t kDbo = 1;
+// The schemas every database has are numbered 1 (dbo) to 4; CREATE SCHEMA numbers the others from 5 on.
 constexpr std::int64_t kLastSystemSchema = 4;
 // The temporary catalog's ids start here so that a session never sees one id in both catalogs.
 constexpr std::int64_t kFirstTemporaryId = 1000000001;
@@ -25,6 +24,19 @@ void run(sqlite3* db, const std::string& sql) {
     SqliteStatement s(db, sql);
     s.step();
 }
+
+// SQLite's legacy ALTER TABLE ... RENAME while it lives: it renames the table alone, leaving the
+// views and triggers that name it as they are.
+class LegacyRename {
+public:
+    explicit LegacyRename(sqlite3* db) : db_(db) { run(db_, "PRAGMA legacy_alter_table = ON"); }
+    ~LegacyRename() { sqlite3_exec(db_, "PRAGMA legacy_alter_table = OFF", nullptr, nullptr, nullptr); }
+    LegacyRename(const LegacyRename&) = delete;
+    LegacyRename& operator=(const LegacyRename&) = delete;
+
+private:
+    sqlite3* db_;
+};
 
 std::string joinNumbers(const std::vector<int>& numbers) {
     std::string out;
@@ -128,12 +140,13 @@ std::string generatedName(ConstraintType type, const std::string& table, const s
                    "There is already an object named '" + std::string(name) + "' in the database.");
 }
 
-// Objects and constraints are named uniquely within their schema.
+// Objects and constraints are named uniquely within their schema; the key's index, name first, also
+// serves the catalog's lookups by name alone.
 const char* const kObjectsTable =
     "CREATE TABLE tsql_catalog_objects(id INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE TSQL_CI_AS, "
     "type TEXT NOT NULL, parent_id INTEGER NOT NULL DEFAULT 0, definition TEXT, is_disabled INTEGER NOT "
     "NULL DEFAULT 0, is_not_trusted INTEGER NOT NULL DEFAULT 0, create_date TEXT NOT NULL, modify_date "
-    "TEXT NOT NULL, identity_last INTEGER, schema_id INTEGER NOT NULL DEFAULT 1, UNIQUE(schema_id, name))";
+    "TEXT NOT NULL, identity_last INTEGER, schema_id INTEGER NOT NULL DEFAULT 1, UNIQUE(name, schema_id))";
 const char* const kSchemasTable =
     "CREATE TABLE tsql_catalog_schemas(schema_id INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE "
     "TSQL_CI_AS UNIQUE, principal_id INTEGER NOT NULL)";
@@ -274,14 +287,10 @@ void Catalog::upgradeLayout() {
                "definition, is_disabled, is_not_trusted, create_date, modify_date, identity_last FROM "
                "tsql_catalog_objects"));
     run(db_, q("DROP TABLE tsql_catalog_objects"));
-    run(db_, "PRAGMA legacy_alter_table = ON");
-    try {
+    {
+        const LegacyRename legacy(db_);
         run(db_, "ALTER TABLE " + schema_ + ".tsql_catalog_objects_next RENAME TO tsql_catalog_objects");
-    } catch (...) {
-        run(db_, "PRAGMA legacy_alter_table = OFF");
-        throw;
     }
-    run(db_, "PRAGMA legacy_alter_table = OFF");
     run(db_, "CREATE INDEX " + schema_ + ".tsql_catalog_objects_parent ON tsql_catalog_objects(parent_id)");
     run(db_, q(kSchemasTable));
     run(db_, q(kSystemSchemas));
