@@ -489,11 +489,13 @@ void Executor::fetch(const FetchStmt& s) {
 
 Value Executor::callFunction(const std::string& name, const std::vector<Value>& args) {
     const auto code = module(name, "FN");
-    if (!code)
+    if (!code) {
+        const KeyParts parts = splitCatalogKey(name);
         throw SqlError(4121, 16, 1,
-                       "Cannot find either column \"" + splitCatalogKey(name).schema +
-                           "\" or the user-defined function or aggregate \"" + splitCatalogKey(name).schema +
-                           "." + splitCatalogKey(name).name + "\", or the name is ambiguous.");
+                       "Cannot find either column \"" + parts.schema +
+                           "\" or the user-defined function or aggregate \"" + parts.schema + "." +
+                           parts.name + "\", or the name is ambiguous.");
+    }
     const auto& fn = code->batch.statements[0]->as<CreateFunctionStmt>();
     auto f = makeFrame(code);
     for (std::size_t i = 0; i < fn.parameters.size(); ++i) {
