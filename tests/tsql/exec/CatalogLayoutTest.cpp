@@ -1,5 +1,6 @@
 // The catalog tables as DDL leaves them: the texts kept for defaults, checks and computed columns,
-// generated constraint names, key indexes, view columns, and the refusal of an older layout.
+// generated constraint names, key indexes, view columns, the upgrade of the previous layout and the
+// refusal of an older one.
 
 #include "tsql/SqlError.h"
 #include "tsql/exec/Database.h"
@@ -133,6 +134,59 @@ TEST_F(CatalogLayoutTest, ViewsKeepTheirTextAndResultColumns) {
             "main.tsql_catalog_objects WHERE name = 'V') ORDER BY column_id")
             .size(),
         3u);
+}
+
+// The previous layout (3) had no schemas and one namespace: opening such a file upgrades it in place,
+// every object of it in dbo, its rows and identity counters kept.
+TEST(CatalogLayout, AFileWithThePreviousLayoutIsUpgradedInPlace) {
+    const std::string path = ::testing::TempDir() + "tsql_previous_layout.db";
+    const auto removeFiles = [&] {
+        for (const char* suffix : {"", "-wal", "-shm", "-sessions"})
+            std::remove((path + suffix).c_str());
+    };
+    removeFiles();
+    const auto ok = [](Session& s, const std::string& batch) {
+        const BatchResult r = s.run(batch);
+        EXPECT_EQ(r.firstError(), nullptr) << batch << ": " << r.firstError()->text;
+        return r;
+    };
+    {
+        Session s(Database::open(path));
+        ok(s, "CREATE TABLE T (ID INT IDENTITY PRIMARY KEY, a INT) INSERT T (a) VALUES (7)");
+        ok(s, "CREATE VIEW V AS SELECT a FROM T");
+    }
+    {
+        auto db = Database::open(path);
+        ASSERT_EQ(sqlite3_exec(
+                      db->handle(),
+                      "PRAGMA legacy_alter_table = ON; BEGIN; CREATE TABLE main.tsql_catalog_objects_v3(id "
+                      "INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE TSQL_CI_AS UNIQUE, type TEXT NOT "
+                      "NULL, parent_id INTEGER NOT NULL DEFAULT 0, definition TEXT, is_disabled INTEGER NOT "
+                      "NULL DEFAULT 0, is_not_trusted INTEGER NOT NULL DEFAULT 0, create_date TEXT NOT "
+                      "NULL, modify_date TEXT NOT NULL, identity_last INTEGER); INSERT INTO "
+                      "main.tsql_catalog_objects_v3 SELECT id, name, type, parent_id, definition, "
+                      "is_disabled, is_not_trusted, create_date, modify_date, identity_last FROM "
+                      "main.tsql_catalog_objects; DROP TABLE main.tsql_catalog_objects; ALTER TABLE "
+                      "main.tsql_catalog_objects_v3 RENAME TO tsql_catalog_objects; DROP TABLE "
+                      "main.tsql_catalog_schemas; UPDATE main.tsql_catalog_version SET version = 3; COMMIT;",
+                      nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db->handle());
+    }
+    {
+        Session s(Database::open(path));
+        const BatchResult r = ok(s, "INSERT T (a) VALUES (8) SELECT COUNT(*), MAX(ID) FROM T SELECT "
+                                    "SCHEMA_NAME(schema_id) FROM sys.objects WHERE name = 'V'");
+        std::vector<std::string> values;
+        for (const BatchItem& item : r.items)
+            if (const auto* set = std::get_if<ResultSet>(&item))
+                for (const Value& v : set->rows.at(0))
+                    values.push_back(v.toDisplayString());
+        EXPECT_EQ(values, (std::vector<std::string>{"2", "2", "dbo"}));
+        ok(s, "CREATE SCHEMA S");
+        ok(s, "CREATE TABLE S.T (b INT) INSERT S.T VALUES (1) SELECT * FROM S.T");
+    }
+    removeFiles();
 }
 
 TEST(CatalogLayout, AFileWithTheOlderLayoutIsRefused) {

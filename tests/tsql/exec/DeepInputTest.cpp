@@ -47,6 +47,13 @@ std::string list(const std::string& first, const std::string& rest, int count) {
     return first + repeat(rest, count - 1);
 }
 
+std::string procedureWithParameters(int count) {
+    std::string q = "CREATE PROCEDURE p @p0 int";
+    for (int i = 1; i < count; ++i)
+        q += ", @p" + std::to_string(i) + " int";
+    return q + " AS SELECT 1";
+}
+
 struct DeepCase {
     const char* name;
     std::function<std::string()> statement;
@@ -75,7 +82,8 @@ TEST_P(DeepInput, GivesTheResultOrTheRefusal) {
 }
 
 // 8632: an expression too complex (its tree taller than the engine walks); 8621: a query with more
-// set operations than the engine takes; 191: subqueries nested deeper than SQLite's parser takes.
+// set operations than the engine takes; 191: subqueries nested deeper than SQLite's parser takes;
+// 180: a procedure with more parameters than the server takes.
 INSTANTIATE_TEST_SUITE_P(
     Session, DeepInput,
     ::testing::Values(
@@ -101,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeepCase{"UnionAll5000", [] { return unionAll(5000); }, "error 8621"},
         DeepCase{"Coalesce1000",
                  [] { return "SELECT COALESCE(" + list("NULL", ", NULL", 999) + ", a) FROM t"; }, "1"},
+        DeepCase{"Parameters2100", [] { return procedureWithParameters(2100); }, "nothing"},
+        DeepCase{"Parameters2101", [] { return procedureWithParameters(2101); }, "error 180"},
         DeepCase{"InList10000",
                  [] { return "SELECT COUNT(*) FROM t WHERE a IN (" + list("0", ", 1", 10000) + ")"; }, "1"}),
     [](const ::testing::TestParamInfo<DeepCase>& info) { return std::string(info.param.name); });

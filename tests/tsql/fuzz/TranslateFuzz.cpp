@@ -18,7 +18,8 @@
 namespace {
 
 // Tables with a key, defaults, a computed column and a foreign key, a view, a procedure and a scalar
-// function: enough for names, types, joins and calls to resolve.
+// function, and a schema with a table and a function: enough for names, types, joins and calls to
+// resolve.
 constexpr const char* kCatalog = R"(
 CREATE TABLE t (ID INT IDENTITY(1,1) NOT NULL PRIMARY KEY, a NVARCHAR(20) NULL, b NUMERIC(19,6) NOT NULL DEFAULT 0,
     c DATETIME NULL, d BIT NOT NULL DEFAULT 1, e AS (LEFT(a, 3)))
@@ -28,6 +29,9 @@ constexpr const char* kModules[] = {
     "CREATE VIEW v AS SELECT t.ID, t.a, u.x FROM t LEFT JOIN u ON u.tID = t.ID",
     "CREATE PROCEDURE p @n INT, @out INT OUTPUT AS SET @out = @n + 1 RETURN @n",
     "CREATE FUNCTION dbo.f (@x INT) RETURNS INT AS BEGIN RETURN @x * 2 END",
+    "CREATE SCHEMA s",
+    "CREATE TABLE s.t (ID INT NOT NULL PRIMARY KEY, a INT NULL)",
+    "CREATE FUNCTION s.f (@x INT) RETURNS INT AS BEGIN RETURN @x + 1 END",
 };
 
 tsql::Session& session() {

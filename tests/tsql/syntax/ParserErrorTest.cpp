@@ -93,7 +93,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "The construct 'PIVOT' is not supported by this engine."},
         ErrorCase{"INSERT t OUTPUT inserted.a VALUES (1)", 50900,
                   "The construct 'OUTPUT clause' is not supported by this engine."},
-        ErrorCase{"CREATE SCHEMA s", 50900, "The construct 'CREATE SCHEMA' is not supported by this engine."},
+        ErrorCase{"CREATE SCHEMA s CREATE TABLE t (a INT)", 50900,
+                  "The construct 'CREATE SCHEMA with schema elements' is not supported by this engine."},
+        ErrorCase{"CREATE SCHEMA s AUTHORIZATION joe", 50900,
+                  "The construct 'CREATE SCHEMA ... AUTHORIZATION of a principal other than dbo' is not "
+                  "supported by this engine."},
+        ErrorCase{"SELECT 1\rCREATE SCHEMA s", 111,
+                  "'CREATE SCHEMA' must be the first statement in a query batch.", 2},
+        ErrorCase{"DECLARE c SCROLL CURSOR STATIC FOR SELECT 1", 1049,
+                  "Mixing old and new syntax to specify cursor options is not allowed."},
+        ErrorCase{
+            "RAISERROR('x', 16, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
+            "21)",
+            2747,
+            "Too many substitution parameters for RAISERROR. Cannot exceed 20 substitution parameters."},
+        ErrorCase{"CREATE FUNCTION f () RETURNS Text AS BEGIN RETURN '' END", 2733,
+                  "The text data type is invalid for return values."},
+        ErrorCase{"SELECT 1 AS [a\x1f"
+                  "b]",
+                  1055,
+                  "'a\x1f"
+                  "b' is an invalid name because it contains a NULL character or an invalid unicode "
+                  "character."},
         ErrorCase{"SELECT IDENTITY(INT, 1, 1) AS id INTO #t FROM t", 50900,
                   "The construct 'IDENTITY function' is not supported by this engine."},
         ErrorCase{"DECLARE @c CURSOR", 50900,

@@ -58,6 +58,33 @@ bool containsAggregate(const BoundExpr& e) {
                        [](const BoundExprPtr& a) { return a && containsAggregate(*a); });
 }
 
+namespace {
+
+// The styles CONVERT knows for dates and times and text: 0 to 14 and 100 to 114 (with and without
+// the century), 20 to 25, 120, 121, 126, 127, 130 and 131.
+bool dateStyle(int style) {
+    const int form = style >= 100 ? style - 100 : style;
+    return (form >= 0 && form <= 14) || (style >= 20 && style <= 25) || style == 120 || style == 121 ||
+           style == 126 || style == 127 || style == 130 || style == 131;
+}
+
+bool styledByDate(TypeId id) {
+    return id == TypeId::Date || id == TypeId::Time || id == TypeId::DateTime2;
+}
+
+// A CONVERT between text and date, time or datetime2 with a style no such conversion has is
+// refused when the statement is compiled.
+void checkDateStyle(int style, const DataType& from, const DataType& to) {
+    const bool dated =
+        (styledByDate(to.id) && from.isCharacter()) || (styledByDate(from.id) && to.isCharacter());
+    if (dated && !dateStyle(style))
+        throw SqlError(9809, 16, 1,
+                       "The style " + std::to_string(style) + " is not supported for conversions from " +
+                           std::string(from.name()) + " to " + std::string(to.name()) + ".");
+}
+
+} // namespace
+
 DataType resolveType(const TypeName& name, LengthDefault lengthDefault) {
     std::vector<int> params;
     if (name.isMax)
@@ -424,13 +451,15 @@ BoundExprPtr Binder::Impl::aggregate(const FunctionCallExpr& f, const std::strin
 
 BoundExprPtr Binder::Impl::userFunction(const FunctionCallExpr& f, const Scope* scope) {
     const auto& parts = f.name.parts;
-    if (parts.size() != 2 || !sameName(parts[0].name, "dbo"))
-        refuse("functions outside the dbo schema (" + f.name.toString() + ")");
-    const auto text = catalog.findFunction(f.name.last());
+    if (parts.size() != 2)
+        refuse("functions named with their database (" + f.name.toString() + ")");
+    const std::string key = catalogKey(parts[0].name, parts[1].name);
+    const auto text = catalog.findFunction(key);
     if (!text)
         throw SqlError(4121, 16, 1,
-                       "Cannot find either column \"dbo\" or the user-defined function or aggregate \"" +
-                           f.name.toString() + "\", or the name is ambiguous.");
+                       "Cannot find either column \"" + parts[0].name +
+                           "\" or the user-defined function or aggregate \"" + f.name.toString() +
+                           "\", or the name is ambiguous.");
     const Batch b = parseBatch(text->definition, ParseOptions{options.compatibilityLevel, 128});
     if (b.statements.size() != 1 || b.statements[0]->kind != StmtKind::CreateFunction)
         throw SqlError(50903, 16, 1,
@@ -444,8 +473,8 @@ BoundExprPtr Binder::Impl::userFunction(const FunctionCallExpr& f, const Scope* 
                          f.name.toString() + "."
                    : "Procedure or function " + f.name.toString() + " has too many arguments specified.");
     auto n = makeNode(BoundKind::UserFunction, resolveType(fn.returnType, LengthDefault::Declaration));
-    n->name = text->name;
-    n->constant = Value::text(text->name, DataType::nvarchar(128));
+    n->name = key;
+    n->constant = Value::text(key, DataType::nvarchar(128));
     for (std::size_t i = 0; i < f.args.size(); ++i) {
         const DataType type = resolveType(fn.parameters[i].type, LengthDefault::Declaration);
         const bool useDefault = f.args[i]->kind == ExprKind::Default;
@@ -833,6 +862,8 @@ BoundExprPtr Binder::Impl::expr(const Expr& e, const Scope* scope) {
             throw SqlError(529, 16, 2,
                            "Explicit conversion from data type " + std::string(operand->type.name()) +
                                " to " + std::string(type.name()) + " is not allowed.");
+        if (c.style)
+            checkDateStyle(style, operand->type, type);
         auto n = makeNode(BoundKind::Convert, type);
         n->mode = ConversionMode::Explicit;
         n->style = style;

@@ -38,21 +38,26 @@ std::optional<std::string> systemViewName(const ObjectName& name) {
 
 } // namespace
 
-std::string tableName(const ObjectName& name) {
+std::optional<std::string> catalogKeyOf(const ObjectName& name) {
     const auto& p = name.parts;
-    if (systemViewName(name)) // reading them goes through namedQuery; anything else would change them
-        throw SqlError(259, 16, 1, "Ad hoc updates to system catalogs are not allowed.");
     if (p.size() == 1)
         return p[0].name;
-    if (p.size() == 2 && sameName(p[0].name, "dbo"))
-        return p[1].name;
+    if (p.size() == 2)
+        return catalogKey(p[0].name, p[1].name);
     if (p.size() == 3 && sameName(p[0].name, "tempdb") && p[2].name.starts_with('#') &&
         (p[1].name.empty() || sameName(p[1].name, "dbo")))
         return p[2].name;
-    // database.dbo.name and database..name of this database; another database has no objects here.
-    if (p.size() == 3 && sameName(p[0].name, kDatabaseName) &&
-        (p[1].name.empty() || sameName(p[1].name, "dbo")) && !p[2].name.starts_with('#'))
-        return p[2].name;
+    // database.schema.name and database..name of this database; another database has no objects here.
+    if (p.size() == 3 && sameName(p[0].name, kDatabaseName) && !p[2].name.starts_with('#'))
+        return catalogKey(p[1].name, p[2].name);
+    return std::nullopt;
+}
+
+std::string tableName(const ObjectName& name) {
+    if (systemViewName(name)) // reading them goes through namedQuery; anything else would change them
+        throw SqlError(259, 16, 1, "Ad hoc updates to system catalogs are not allowed.");
+    if (auto key = catalogKeyOf(name))
+        return *key;
     invalidObject(name);
 }
 

@@ -158,7 +158,9 @@ BoundSelectInto Binder::selectInto(const Query& q) {
     const SelectSpec& first = firstSelect(*q.body);
     checkLaterInto(*q.body, first);
     BoundSelectInto out;
-    out.table.name = tableName(*first.into);
+    KeyParts into = splitCatalogKey(tableName(*first.into));
+    out.table.owner = std::move(into.schema);
+    out.table.name = std::move(into.name);
     impl.intoSpec = &first;
     try {
         out.query = impl.query(q, nullptr);

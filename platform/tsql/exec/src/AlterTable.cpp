@@ -19,10 +19,6 @@ namespace {
 
 using Rows = std::vector<RowWriter::Written>;
 
-std::string qualified(const TableInfo& t) {
-    return (t.schema == "temp" ? "" : "dbo.") + t.name;
-}
-
 Rows allRows(sqlite3* db, const TableInfo& t) {
     std::string list = "rowid";
     for (std::size_t i = 0; i < t.columns.size(); ++i)
@@ -139,7 +135,7 @@ public:
         auto t = catalog.forName(name).find(name);
         if (!t)
             throw SqlError(4902, 16, 1,
-                           "Cannot find the object \"" + name +
+                           "Cannot find the object \"" + displayKey(name) +
                                "\" because it does not exist or you do not have permissions.");
         t_ = std::move(*t);
     }
@@ -373,7 +369,7 @@ private:
                 if (!nullable)
                     throw SqlError(515, 16, 2,
                                    "Cannot insert the value NULL into column '" + col.name + "', table '" +
-                                       qualified(t_) + "'; column does not allow nulls. UPDATE fails.");
+                                       t_.qualifiedName() + "'; column does not allow nulls. UPDATE fails.");
                 v = Value::null(type);
             } else if (!(v.type() == type)) {
                 v = convert(v, type, ConversionMode::Store);

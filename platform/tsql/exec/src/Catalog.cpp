@@ -14,7 +14,9 @@ namespace tsql {
 
 namespace {
 
-constexpr int kLayoutVersion = 3;
+constexpr int kLayoutVersion = 4;
+// The schemas every database has are numbered 1 (dbo) to 4; CREATE SCHEMA numbers the others from 5 on.
+constexpr std::int64_t kLastSystemSchema = 4;
 // The temporary catalog's ids start here so that a session never sees one id in both catalogs.
 constexpr std::int64_t kFirstTemporaryId = 1000000001;
 
@@ -22,6 +24,19 @@ void run(sqlite3* db, const std::string& sql) {
     SqliteStatement s(db, sql);
     s.step();
 }
+
+// SQLite's legacy ALTER TABLE ... RENAME while it lives: it renames the table alone, leaving the
+// views and triggers that name it as they are.
+class LegacyRename {
+public:
+    explicit LegacyRename(sqlite3* db) : db_(db) { run(db_, "PRAGMA legacy_alter_table = ON"); }
+    ~LegacyRename() { sqlite3_exec(db_, "PRAGMA legacy_alter_table = OFF", nullptr, nullptr, nullptr); }
+    LegacyRename(const LegacyRename&) = delete;
+    LegacyRename& operator=(const LegacyRename&) = delete;
+
+private:
+    sqlite3* db_;
+};
 
 std::string joinNumbers(const std::vector<int>& numbers) {
     std::string out;
@@ -114,17 +129,36 @@ std::string generatedName(ConstraintType type, const std::string& table, const s
     return out + hex(id, 8);
 }
 
+[[noreturn]] void schemaMissing(std::string_view schema) {
+    throw SqlError(2760, 16, 1,
+                   "The specified schema name \"" + std::string(schema) +
+                       "\" either does not exist or you do not have permission to use it.");
+}
+
 [[noreturn]] void nameTaken(std::string_view name) {
     throw SqlError(2714, 16, 6,
                    "There is already an object named '" + std::string(name) + "' in the database.");
 }
 
+// Objects and constraints are named uniquely within their schema; the key's index, name first, also
+// serves the catalog's lookups by name alone.
+const char* const kObjectsTable =
+    "CREATE TABLE tsql_catalog_objects(id INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE TSQL_CI_AS, "
+    "type TEXT NOT NULL, parent_id INTEGER NOT NULL DEFAULT 0, definition TEXT, is_disabled INTEGER NOT "
+    "NULL DEFAULT 0, is_not_trusted INTEGER NOT NULL DEFAULT 0, create_date TEXT NOT NULL, modify_date "
+    "TEXT NOT NULL, identity_last INTEGER, schema_id INTEGER NOT NULL DEFAULT 1, UNIQUE(name, schema_id))";
+const char* const kSchemasTable =
+    "CREATE TABLE tsql_catalog_schemas(schema_id INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE "
+    "TSQL_CI_AS UNIQUE, principal_id INTEGER NOT NULL)";
+const char* const kSystemSchemas =
+    "INSERT INTO tsql_catalog_schemas VALUES (1, 'dbo', 1), (2, 'guest', 2), (3, 'INFORMATION_SCHEMA', 3), "
+    "(4, 'sys', 4)";
+
 const char* const kLayout[] = {
-    "CREATE TABLE tsql_catalog_objects(id INTEGER PRIMARY KEY, name TEXT NOT NULL COLLATE TSQL_CI_AS "
-    "UNIQUE, type TEXT NOT NULL, parent_id INTEGER NOT NULL DEFAULT 0, definition TEXT, is_disabled "
-    "INTEGER NOT NULL DEFAULT 0, is_not_trusted INTEGER NOT NULL DEFAULT 0, create_date TEXT NOT NULL, "
-    "modify_date TEXT NOT NULL, identity_last INTEGER)",
+    kObjectsTable,
     "CREATE INDEX tsql_catalog_objects_parent ON tsql_catalog_objects(parent_id)",
+    kSchemasTable,
+    kSystemSchemas,
     "CREATE TABLE tsql_catalog_columns(object_id INTEGER NOT NULL, column_id INTEGER NOT NULL, ordinal "
     "INTEGER NOT NULL, name TEXT NOT NULL, type_id INTEGER NOT NULL, length INTEGER NOT NULL, precision "
     "INTEGER NOT NULL, scale INTEGER NOT NULL, nullable INTEGER NOT NULL, identity_seed INTEGER, "
@@ -151,7 +185,7 @@ const char* const kLayout[] = {
 const char* const kGenerationTriggers[][2] = {
     {"objects_i", "INSERT ON tsql_catalog_objects"},
     {"objects_u", "UPDATE OF name, type, parent_id, definition, is_disabled, is_not_trusted, create_date, "
-                  "modify_date ON tsql_catalog_objects"},
+                  "modify_date, schema_id ON tsql_catalog_objects"},
     {"objects_d", "DELETE ON tsql_catalog_objects"},
     {"columns_i", "INSERT ON tsql_catalog_columns"},
     {"columns_u", "UPDATE ON tsql_catalog_columns"},
@@ -177,18 +211,23 @@ std::string Catalog::q(std::string_view text) const {
 
 namespace {
 
-// Whether the catalog's tables exist; SqlError 50904 when they have an older layout.
-bool layoutExists(sqlite3* db, const std::string& schema,
-                  const std::function<std::string(std::string_view)>& q) {
+enum class Layout { Missing, Previous, Current };
+
+// Whether the catalog's tables exist, and in which layout; SqlError 50904 when they have a layout
+// older than the previous one.
+Layout layoutOf(sqlite3* db, const std::string& schema,
+                const std::function<std::string(std::string_view)>& q) {
     SqliteStatement exists(db, "SELECT name FROM " + schema +
                                    ".sqlite_master WHERE name IN ('tsql_catalog_version', "
                                    "'tsql_catalog_modules', 'tsql_catalog_tables') ORDER BY name DESC");
     if (!exists.step())
-        return false;
+        return Layout::Missing;
     if (exists.textAt(0) == "tsql_catalog_version") {
         SqliteStatement v(db, q("SELECT version FROM tsql_catalog_version"));
         if (v.step() && v.intAt(0) == kLayoutVersion)
-            return true;
+            return Layout::Current;
+        if (v.intAt(0) == kLayoutVersion - 1)
+            return Layout::Previous;
     }
     const char* file = sqlite3_db_filename(db, schema.c_str());
     throw SqlError(50904, 16, 1,
@@ -202,15 +241,19 @@ Catalog::Catalog(sqlite3* db, bool temporary)
     : db_(db), schema_(temporary ? "temp" : "main"), firstId_(temporary ? kFirstTemporaryId : 1),
       clock_(wallClock) {
     const auto qualified = [this](std::string_view sql) { return q(sql); };
-    // Only a new database is written to here, so that opening a catalog never waits for a writer.
-    if (layoutExists(db_, schema_, qualified))
+    // Only a new or upgraded database is written to here, so that opening a catalog never waits for
+    // a writer otherwise.
+    if (layoutOf(db_, schema_, qualified) == Layout::Current)
         return;
     // Several processes may open a new file at once: one makes the catalog, the others find it made.
     // The temporary catalog is the connection's own.
     run(db_, temporary ? "BEGIN" : "BEGIN IMMEDIATE");
     try {
-        if (!layoutExists(db_, schema_, qualified))
+        const Layout layout = layoutOf(db_, schema_, qualified);
+        if (layout == Layout::Missing)
             createLayout();
+        else if (layout == Layout::Previous)
+            upgradeLayout();
         run(db_, "COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -227,12 +270,41 @@ void Catalog::createLayout() {
         else
             run(db_, q(text));
     }
+    createGenerationTriggers("");
+    run(db_, q("INSERT INTO tsql_catalog_version VALUES (" + std::to_string(kLayoutVersion) + ")"));
+}
+
+// The previous layout had one namespace for all objects and no schemas: every object becomes one of
+// dbo. The objects table is made anew beside the old one (its uniqueness changes) and takes its name;
+// dropping the old one drops its triggers too. The rename is the legacy one, which leaves the
+// connection's catalog views alone (they name the table, which is gone for a moment).
+void Catalog::upgradeLayout() {
+    std::string next = kObjectsTable;
+    next.replace(next.find("tsql_catalog_objects("), 20, "tsql_catalog_objects_next");
+    run(db_, q(next));
+    run(db_, q("INSERT INTO tsql_catalog_objects_next(id, name, type, parent_id, definition, is_disabled, "
+               "is_not_trusted, create_date, modify_date, identity_last) SELECT id, name, type, parent_id, "
+               "definition, is_disabled, is_not_trusted, create_date, modify_date, identity_last FROM "
+               "tsql_catalog_objects"));
+    run(db_, q("DROP TABLE tsql_catalog_objects"));
+    {
+        const LegacyRename legacy(db_);
+        run(db_, "ALTER TABLE " + schema_ + ".tsql_catalog_objects_next RENAME TO tsql_catalog_objects");
+    }
+    run(db_, "CREATE INDEX " + schema_ + ".tsql_catalog_objects_parent ON tsql_catalog_objects(parent_id)");
+    run(db_, q(kSchemasTable));
+    run(db_, q(kSystemSchemas));
+    createGenerationTriggers("objects_");
+    run(db_, q("UPDATE tsql_catalog_version SET version = " + std::to_string(kLayoutVersion)));
+}
+
+void Catalog::createGenerationTriggers(std::string_view prefix) {
     // A trigger's name takes the schema; the names in its body stay unqualified, as SQLite wants, and
     // resolve to the tables of the trigger's own schema (temp first for the temp schema's triggers).
     for (const auto& [name, event] : kGenerationTriggers)
-        run(db_, "CREATE TRIGGER " + schema_ + ".tsql_catalog_generation_" + name + " AFTER " + event +
-                     " BEGIN UPDATE tsql_catalog_generation SET n = n + 1; END");
-    run(db_, q("INSERT INTO tsql_catalog_version VALUES (" + std::to_string(kLayoutVersion) + ")"));
+        if (std::string_view(name).starts_with(prefix))
+            run(db_, "CREATE TRIGGER " + schema_ + ".tsql_catalog_generation_" + name + " AFTER " + event +
+                         " BEGIN UPDATE tsql_catalog_generation SET n = n + 1; END");
 }
 
 class Catalog::Statement {
@@ -284,18 +356,61 @@ std::string Catalog::findObjectById(std::int64_t id) const {
     return o->step() ? o->textAt(0) : std::string();
 }
 
-std::optional<Catalog::Object> Catalog::findObject(std::string_view name) const {
-    auto o = statement("SELECT id, name, type, parent_id, is_disabled FROM tsql_catalog_objects WHERE "
-                       "name = ?1");
-    o->bindText(1, std::string(name));
+void Catalog::bindKey(Statement& s, std::string_view key) {
+    const KeyParts parts = splitCatalogKey(key);
+    s->bindText(1, parts.name);
+    s->bindText(2, parts.schema);
+}
+
+std::optional<Catalog::Object> Catalog::findObject(std::string_view key) const {
+    auto o =
+        statement("SELECT id, name, type, parent_id, is_disabled FROM tsql_catalog_objects WHERE "
+                  "name = ?1 AND schema_id = (SELECT schema_id FROM tsql_catalog_schemas WHERE name = ?2)");
+    bindKey(o, key);
     if (!o->step())
         return std::nullopt;
     return Object{o->intAt(0), o->textAt(1), o->textAt(2), o->intAt(3), o->intAt(4) != 0};
 }
 
-void Catalog::requireFreeName(std::string_view name) const {
-    if (findObject(name))
+void Catalog::requireFreeName(std::string_view key) const {
+    if (findObject(key))
+        nameTaken(splitCatalogKey(key).name);
+}
+
+std::optional<std::int64_t> Catalog::schemaId(std::string_view schema) const {
+    auto s = statement("SELECT schema_id FROM tsql_catalog_schemas WHERE name = ?1");
+    s->bindText(1, std::string(schema));
+    if (!s->step())
+        return std::nullopt;
+    return s->intAt(0);
+}
+
+void Catalog::createSchema(const std::string& name) {
+    if (schemaId(name))
         nameTaken(name);
+    SqliteStatement s(db_, q("INSERT INTO tsql_catalog_schemas SELECT max(max(schema_id) + 1, 5), ?1, 1 FROM "
+                             "tsql_catalog_schemas WHERE schema_id < 16384"));
+    s.bindText(1, name);
+    s.step();
+}
+
+void Catalog::dropSchema(const std::string& name) {
+    const auto id = schemaId(name);
+    if (!id)
+        throw SqlError(15151, 16, 1,
+                       "Cannot drop the schema '" + name +
+                           "', because it does not exist or you do not have permission.");
+    if (*id <= kLastSystemSchema)
+        throw SqlError(3708, 16, 1, "Cannot drop the schema '" + name + "' because it is a system schema.");
+    SqliteStatement o(db_, q("SELECT name FROM tsql_catalog_objects WHERE schema_id = ?1 ORDER BY id"));
+    o.bindInt(1, *id);
+    if (o.step())
+        throw SqlError(3729, 16, 1,
+                       "Cannot drop schema '" + name + "' because it is being referenced by object '" +
+                           o.textAt(0) + "'.");
+    SqliteStatement d(db_, q("DELETE FROM tsql_catalog_schemas WHERE schema_id = ?1"));
+    d.bindInt(1, *id);
+    d.step();
 }
 
 bool Catalog::rename(std::int64_t id, const std::string& from, const std::string& to) {
@@ -307,15 +422,18 @@ bool Catalog::rename(std::int64_t id, const std::string& from, const std::string
     return sqlite3_changes(db_) > 0;
 }
 
-std::int64_t Catalog::insertObject(std::string name, const std::string& type, std::int64_t parentId,
-                                   const std::string* definition,
+std::int64_t Catalog::insertObject(std::string name, const std::string& schema, const std::string& type,
+                                   std::int64_t parentId, const std::string* definition,
                                    const std::function<std::string(std::int64_t)>& generatedName) {
+    const auto schemaNumber = schemaId(schema);
+    if (!schemaNumber)
+        schemaMissing(schema);
     const std::int64_t id = newId();
     if (name.empty() && generatedName)
         name = generatedName(id);
-    requireFreeName(name);
+    requireFreeName(catalogKey(schema, name));
     SqliteStatement o(db_, q("INSERT INTO tsql_catalog_objects(id, name, type, parent_id, definition, "
-                             "create_date, modify_date) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)"));
+                             "create_date, modify_date, schema_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6, ?7)"));
     o.bindInt(1, id);
     o.bindText(2, name);
     o.bindText(3, type);
@@ -323,6 +441,7 @@ std::int64_t Catalog::insertObject(std::string name, const std::string& type, st
     if (definition)
         o.bindText(5, *definition);
     o.bindText(6, now());
+    o.bindInt(7, *schemaNumber);
     o.step();
     return id;
 }
@@ -334,11 +453,12 @@ void Catalog::touch(std::int64_t id) {
     u.step();
 }
 
-std::optional<Catalog::Module> Catalog::findModule(std::string_view name) const {
-    return keptOrRead(keptModules_, name, [&]() -> std::optional<Module> {
+std::optional<Catalog::Module> Catalog::findModule(std::string_view key) const {
+    return keptOrRead(keptModules_, key, [&]() -> std::optional<Module> {
         auto m = statement("SELECT name, type, definition, parent_id, is_disabled FROM tsql_catalog_objects "
-                           "WHERE name = ?1 AND type IN ('V', 'P', 'FN', 'IF', 'TF', 'TR')");
-        m->bindText(1, std::string(name));
+                           "WHERE name = ?1 AND type IN ('V', 'P', 'FN', 'IF', 'TF', 'TR') AND schema_id = "
+                           "(SELECT schema_id FROM tsql_catalog_schemas WHERE name = ?2)");
+        bindKey(m, key);
         if (!m->step())
             return std::nullopt;
         return Module{m->textAt(0), m->textAt(1), m->textAt(2), m->intAt(3), m->intAt(4) != 0};
@@ -346,7 +466,9 @@ std::optional<Catalog::Module> Catalog::findModule(std::string_view name) const 
 }
 
 std::int64_t Catalog::createModule(const Module& module) {
-    const std::int64_t id = insertObject(module.name, module.type, module.parentId, &module.definition);
+    const KeyParts parts = splitCatalogKey(module.name);
+    const std::int64_t id =
+        insertObject(parts.name, parts.schema, module.type, module.parentId, &module.definition);
     if (module.disabled)
         setDisabled(id, true);
     return id;
@@ -456,28 +578,33 @@ void Catalog::forgetKept() {
     keptGeneration_ = -1;
 }
 
-std::optional<TableInfo> Catalog::find(std::string_view name) const {
-    return keptOrRead(keptTables_, name, [&]() -> std::optional<TableInfo> {
-        auto t = statement("SELECT id, name FROM tsql_catalog_objects WHERE name = ?1 AND type = 'U'");
-        t->bindText(1, std::string(name));
+std::optional<TableInfo> Catalog::find(std::string_view key) const {
+    return keptOrRead(keptTables_, key, [&]() -> std::optional<TableInfo> {
+        auto t =
+            statement("SELECT o.id, o.name, s.name FROM tsql_catalog_objects o JOIN tsql_catalog_schemas s "
+                      "ON s.schema_id = o.schema_id WHERE o.name = ?1 AND s.name = ?2 AND o.type = 'U'");
+        bindKey(t, key);
         if (!t->step())
             return std::nullopt;
-        return load(t->intAt(0), t->textAt(1));
+        return load(t->intAt(0), t->textAt(1), t->textAt(2));
     });
 }
 
 std::optional<TableInfo> Catalog::findById(std::int64_t id) const {
-    auto t = statement("SELECT id, name FROM tsql_catalog_objects WHERE id = ?1 AND type = 'U'");
+    auto t =
+        statement("SELECT o.id, o.name, s.name FROM tsql_catalog_objects o JOIN tsql_catalog_schemas s ON "
+                  "s.schema_id = o.schema_id WHERE o.id = ?1 AND o.type = 'U'");
     t->bindInt(1, id);
     if (!t->step())
         return std::nullopt;
-    return load(t->intAt(0), t->textAt(1));
+    return load(t->intAt(0), t->textAt(1), t->textAt(2));
 }
 
-TableInfo Catalog::load(std::int64_t id, std::string name) const {
+TableInfo Catalog::load(std::int64_t id, std::string name, std::string owner) const {
     TableInfo info;
     info.id = id;
     info.schema = schema_;
+    info.owner = std::move(owner);
     info.name = std::move(name);
     auto c = statement("SELECT c.name, c.type_id, c.length, c.precision, c.scale, c.nullable, "
                        "c.identity_seed, c.identity_increment, c.column_id, c.default_id, d.name, "
@@ -597,7 +724,7 @@ std::string Catalog::storageColumns(const TableInfo& table) {
 
 void Catalog::create(TableInfo& table) {
     table.schema = schema_;
-    table.id = insertObject(table.name, "U", 0, nullptr);
+    table.id = insertObject(table.name, table.owner, "U", 0, nullptr);
     for (std::size_t i = 0; i < table.columns.size(); ++i)
         if (!table.columns[i].columnId)
             table.columns[i].columnId = static_cast<int>(i + 1);
@@ -659,13 +786,13 @@ void Catalog::writeConstraints(TableInfo& table) {
         if (!id) {
             const std::string column =
                 columns.empty() ? "" : table.columns[static_cast<std::size_t>(columns[0])].name;
-            id = insertObject(name, typeLetters(type), table.id, definition, [&](std::int64_t newId) {
-                return generatedName(type, table.name, column, newId);
-            });
+            id = insertObject(
+                name, table.owner, typeLetters(type), table.id, definition,
+                [&](std::int64_t newId) { return generatedName(type, table.name, column, newId); });
             name = findObjectById(id);
             return;
         }
-        const auto existing = findObject(name);
+        const auto existing = findObject(catalogKey(table.owner, name));
         if (existing && existing->id != id)
             nameTaken(name);
         SqliteStatement u(db_, q("UPDATE tsql_catalog_objects SET name = ?2, definition = ?3 WHERE id = ?1"));
@@ -833,17 +960,17 @@ std::vector<TableInfo> Catalog::referencingTables(std::int64_t tableId) const {
     return out;
 }
 
-void Catalog::drop(std::string_view name) {
-    const auto table = find(name);
+void Catalog::drop(std::string_view key) {
+    const auto table = find(key);
     if (!table)
         throw SqlError(3701, 11, 5,
-                       "Cannot drop the table '" + std::string(name) +
+                       "Cannot drop the table '" + displayKey(key) +
                            "', because it does not exist or you do not have permission.");
     const auto references = referencesTo(table->id);
     if (!references.empty())
         throw SqlError(3726, 16, 1,
-                       "Could not drop object '" + std::string(schema_ == "temp" ? "" : "dbo.") +
-                           table->name + "' because it is referenced by a FOREIGN KEY constraint.");
+                       "Could not drop object '" + table->qualifiedName() +
+                           "' because it is referenced by a FOREIGN KEY constraint.");
     for (const char* text : {"DELETE FROM tsql_catalog_objects WHERE id = ?1 OR parent_id = ?1",
                              "DELETE FROM tsql_catalog_columns WHERE object_id = ?1",
                              "DELETE FROM tsql_catalog_constraints WHERE table_id = ?1",

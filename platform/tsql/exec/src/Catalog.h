@@ -39,17 +39,19 @@ public:
     // The definitions of tables and modules found by name are kept per connection while the
     // catalog's generation (counted up by every change of a definition, by any connection) stays the
     // same, so that binding a batch does not read them again.
-    std::optional<TableInfo> find(std::string_view name) const;
+    // Objects are found by their catalog key (TableInfo.h): the name, or schema and name.
+    std::optional<TableInfo> find(std::string_view key) const;
     std::optional<TableInfo> findById(std::int64_t id) const;
-    // Records the table with its columns, defaults, constraints and indexes and creates its
-    // storage; the ids it is given are written back into `table`. SqlError 2714 when a name is taken.
+    // Records the table (in the schema `table.owner`) with its columns, defaults, constraints and
+    // indexes and creates its storage; the ids it is given are written back into `table`. SqlError
+    // 2714 when a name is taken in the schema, 2760 when there is no such schema.
     void create(TableInfo& table);
     // Rewrites the records of an existing table (same id) to match `table`: new defaults and
     // constraints (id 0) are given ids, those no longer present are removed. The storage table and
     // its rows are left alone; the storage's indexes are made to match.
     void store(TableInfo& table);
     // SqlError 3701 when there is no such table, 3726 when another table's FOREIGN KEY references it.
-    void drop(std::string_view name);
+    void drop(std::string_view key);
     // The FOREIGN KEY constraints of other tables that reference this one, with their tables' names.
     struct Reference {
         std::string constraint;
@@ -84,15 +86,25 @@ public:
         std::int64_t parentId = 0;
         bool disabled = false;
     };
-    std::optional<Object> findObject(std::string_view name) const;
-    // SqlError 2714 when an object or constraint has that name.
-    void requireFreeName(std::string_view name) const;
+    std::optional<Object> findObject(std::string_view key) const;
+    // SqlError 2714 when an object or constraint of the key's schema has its name.
+    void requireFreeName(std::string_view key) const;
+
+    // Schemas: dbo (1), guest, INFORMATION_SCHEMA and sys (4) always exist; CREATE SCHEMA numbers
+    // the others from 5 on. The id of a schema by its name, nullopt when there is none.
+    std::optional<std::int64_t> schemaId(std::string_view schema) const;
+    // SqlError 2714 when the schema exists.
+    void createSchema(const std::string& name);
+    // SqlError 15151 when there is no such schema, 3708 for a schema every database has, 3729
+    // while an object belongs to it.
+    void dropSchema(const std::string& name);
     // Gives the object `id` the name `to` if it is named `from`; false when it is not (gone, or
     // named otherwise).
     bool rename(std::int64_t id, const std::string& from, const std::string& to);
 
     // Views, procedures, functions and triggers: their CREATE text as written, under a type letter
     // as the server's sysobjects has it ("V", "P", "FN", "TR"); a trigger's parent is its table.
+    // Given to createModule and alterModule, `name` is the catalog key; found, it is the name alone.
     struct Module {
         std::string name;
         std::string type;
@@ -100,12 +112,13 @@ public:
         std::int64_t parentId = 0;
         bool disabled = false;
     };
-    std::optional<Module> findModule(std::string_view name) const;
-    // SqlError 2714 when the name is taken by a table, a constraint or another module.
+    std::optional<Module> findModule(std::string_view key) const;
+    // SqlError 2714 when the name is taken by a table, a constraint or another module of the schema,
+    // 2760 when there is no such schema.
     std::int64_t createModule(const Module& module);
     // Replaces the text of an existing module (ALTER); its id stays.
     std::int64_t alterModule(const Module& module);
-    void dropModule(std::string_view name);
+    void dropModule(std::string_view key);
     // A trigger's disabled flag.
     void setDisabled(std::int64_t objectId, bool disabled);
     // The triggers of a table.
@@ -130,14 +143,19 @@ private:
     // use of a statement already handed out gets one prepared for it alone.
     class Statement;
     Statement statement(const char* sql) const;
+    // Binds ?1 to the name of the catalog key and ?2 to its schema.
+    static void bindKey(Statement& s, std::string_view key);
 
     std::string q(std::string_view sql) const; // the catalog's tables qualified with its schema
     void createLayout();
+    void upgradeLayout();
+    // The triggers counting the generation, those whose names begin with `prefix`.
+    void createGenerationTriggers(std::string_view prefix);
     std::string now() const;
     std::int64_t newId();
-    // A new object; an empty name is replaced by generatedName(the new id).
-    std::int64_t insertObject(std::string name, const std::string& type, std::int64_t parentId,
-                              const std::string* definition,
+    // A new object of the schema; an empty name is replaced by generatedName(the new id).
+    std::int64_t insertObject(std::string name, const std::string& schema, const std::string& type,
+                              std::int64_t parentId, const std::string* definition,
                               const std::function<std::string(std::int64_t)>& generatedName = nullptr);
     std::string findObjectById(std::int64_t id) const;
     void touch(std::int64_t id);
@@ -145,7 +163,7 @@ private:
     void writeConstraints(TableInfo& table);
     void writeIndexes(const TableInfo& table);
     void syncStorageIndexes(const TableInfo& table);
-    TableInfo load(std::int64_t id, std::string name) const;
+    TableInfo load(std::int64_t id, std::string name, std::string owner) const;
     std::int64_t generation() const;
     // Forgets the kept definitions when the generation has changed since they were read.
     void keepCurrent() const;

@@ -39,6 +39,7 @@ const std::string kObjects = "main.tsql_catalog_objects";
 const std::string kColumns = "main.tsql_catalog_columns";
 const std::string kConstraints = "main.tsql_catalog_constraints";
 const std::string kIndexes = "main.tsql_catalog_indexes";
+const std::string kSchemas = "main.tsql_catalog_schemas";
 const std::string kNumbers = "temp.tsql_sys_numbers";
 const std::string kDatabase = std::string("'") + kDatabaseName + "'";
 
@@ -98,7 +99,7 @@ std::vector<ViewColumn> objectColumns() {
         {"name", "sysname", "o.name"},
         {"object_id", "int", "o.id"},
         {"principal_id", "int", "NULL"},
-        {"schema_id", "int", "1"},
+        {"schema_id", "int", "o.schema_id"},
         {"parent_object_id", "int", "o.parent_id"},
         {"type", "char(2)", charType("o.type")},
         {"type_desc", "nvarchar(60)", typeDescription("o.type")},
@@ -149,7 +150,7 @@ std::vector<ViewDefinition> definitions() {
                  {{"name", "sysname", "o.name"},
                   {"id", "int", "o.id"},
                   {"xtype", "char(2)", charType("o.type")},
-                  {"uid", "smallint", "1"},
+                  {"uid", "smallint", "o.schema_id"},
                   {"info", "smallint", "0"},
                   {"status", "int", "0"},
                   {"base_schema_ver", "int", "0"},
@@ -262,10 +263,10 @@ std::vector<ViewDefinition> definitions() {
                  " FROM " + kConstraints + " AS k WHERE k.kind = 'F'"});
 
     v.push_back({{"sys.schemas"},
-                 {{"name", "sysname", "s.column1"},
-                  {"schema_id", "int", "s.column2"},
-                  {"principal_id", "int", "s.column2"}},
-                 " FROM (VALUES ('dbo', 1), ('guest', 2), ('INFORMATION_SCHEMA', 3), ('sys', 4)) AS s"});
+                 {{"name", "sysname", "s.name"},
+                  {"schema_id", "int", "s.schema_id"},
+                  {"principal_id", "int", "s.principal_id"}},
+                 " FROM " + kSchemas + " AS s"});
     v.push_back({{"sys.objects"}, objectColumns(), objects});
     v.push_back({{"sys.tables"},
                  objectColumns() +
@@ -455,8 +456,10 @@ std::vector<ViewDefinition> definitions() {
                   {"is_table_type", "bit", "0"}},
                  " FROM temp.tsql_sys_types AS t"});
 
+    const std::string schemaName =
+        "(SELECT s.name FROM " + kSchemas + " AS s WHERE s.schema_id = o.schema_id)";
     const std::vector<ViewColumn> schemaColumns = {{"TABLE_CATALOG", "nvarchar(128)", kDatabase},
-                                                   {"TABLE_SCHEMA", "nvarchar(128)", "'dbo'"},
+                                                   {"TABLE_SCHEMA", "nvarchar(128)", schemaName},
                                                    {"TABLE_NAME", "sysname", "o.name"}};
     v.push_back(
         {{"INFORMATION_SCHEMA.TABLES"},
@@ -494,10 +497,10 @@ std::vector<ViewDefinition> definitions() {
     v.push_back(
         {{"INFORMATION_SCHEMA.ROUTINES"},
          {{"SPECIFIC_CATALOG", "nvarchar(128)", kDatabase},
-          {"SPECIFIC_SCHEMA", "nvarchar(128)", "'dbo'"},
+          {"SPECIFIC_SCHEMA", "nvarchar(128)", schemaName},
           {"SPECIFIC_NAME", "sysname", "o.name"},
           {"ROUTINE_CATALOG", "nvarchar(128)", kDatabase},
-          {"ROUTINE_SCHEMA", "nvarchar(128)", "'dbo'"},
+          {"ROUTINE_SCHEMA", "nvarchar(128)", schemaName},
           {"ROUTINE_NAME", "sysname", "o.name"},
           {"ROUTINE_TYPE", "nvarchar(20)", "CASE o.type WHEN 'P' THEN 'PROCEDURE' ELSE 'FUNCTION' END"},
           {"ROUTINE_BODY", "nvarchar(30)", "'SQL'"},

@@ -112,7 +112,7 @@ void Executor::createModule(const Stmt& s) {
     const auto existing = c.findModule(name);
     if (h.alter || h.createOrAlter) {
         if (h.alter && (!existing || existing->type != type))
-            throw SqlError(208, 16, 6, "Invalid object name '" + name + "'.");
+            throw SqlError(208, 16, 6, "Invalid object name '" + displayKey(name) + "'.");
         // The stored text reads CREATE where the statement said ALTER, as the server keeps it.
         if (h.alter)
             text = text.substr(0, s.range.begin) + "CREATE" + text.substr(s.range.begin + 5);
@@ -181,7 +181,7 @@ void Executor::execProcedure(const ExecProcedureStmt& s, CompiledStatement& c) {
     if (!code && folded.starts_with("SP_"))
         refuse("the system procedure " + name);
     if (!code)
-        throw SqlError(2812, 16, 62, "Could not find stored procedure '" + name + "'.");
+        throw SqlError(2812, 16, 62, "Could not find stored procedure '" + displayKey(name) + "'.");
     const auto& params = parametersOf(*code);
 
     // The arguments, evaluated in the caller's frame, matched to parameters by position, then by name.
@@ -190,7 +190,8 @@ void Executor::execProcedure(const ExecProcedureStmt& s, CompiledStatement& c) {
     std::size_t position = 0;
     bool named = false;
     if (params.empty() && !c.exprs.empty())
-        throw SqlError(8146, 16, 2, "Procedure " + name + " has no parameters and arguments were supplied.");
+        throw SqlError(8146, 16, 2,
+                       "Procedure " + displayKey(name) + " has no parameters and arguments were supplied.");
     for (std::size_t a = 0; a < c.exprs.size(); ++a) {
         std::size_t p = params.size();
         if (c.argumentNames[a].empty()) {
@@ -203,7 +204,8 @@ void Executor::execProcedure(const ExecProcedureStmt& s, CompiledStatement& c) {
             p = position++;
             if (p >= params.size())
                 throw SqlError(8144, 16, 2,
-                               "Procedure or function " + name + " has too many arguments specified.");
+                               "Procedure or function " + displayKey(name) +
+                                   " has too many arguments specified.");
         } else {
             named = true;
             for (std::size_t i = 0; i < params.size(); ++i)
@@ -211,7 +213,8 @@ void Executor::execProcedure(const ExecProcedureStmt& s, CompiledStatement& c) {
                     p = i;
             if (p == params.size())
                 throw SqlError(8145, 16, 2,
-                               c.argumentNames[a] + " is not a parameter for procedure " + name + ".");
+                               c.argumentNames[a] + " is not a parameter for procedure " + displayKey(name) +
+                                   ".");
         }
         if (c.exprs[a])
             given[p] = value(*c.exprs[a], c, a);
@@ -237,8 +240,8 @@ void Executor::execProcedure(const ExecProcedureStmt& s, CompiledStatement& c) {
             v = parameterDefault(params[i], type, catalog_);
         else if (outputTo[i] < 0)
             throw SqlError(201, 16, 4,
-                           "Procedure or function '" + name + "' expects parameter '" + params[i].name +
-                               "', which was not supplied.");
+                           "Procedure or function '" + displayKey(name) + "' expects parameter '" +
+                               params[i].name + "', which was not supplied.");
         f->variables.push_back(v);
     }
     const int tranCountBefore = tranCount_;
@@ -486,10 +489,13 @@ void Executor::fetch(const FetchStmt& s) {
 
 Value Executor::callFunction(const std::string& name, const std::vector<Value>& args) {
     const auto code = module(name, "FN");
-    if (!code)
+    if (!code) {
+        const KeyParts parts = splitCatalogKey(name);
         throw SqlError(4121, 16, 1,
-                       "Cannot find either column \"dbo\" or the user-defined function or aggregate \"dbo." +
-                           name + "\", or the name is ambiguous.");
+                       "Cannot find either column \"" + parts.schema +
+                           "\" or the user-defined function or aggregate \"" + parts.schema + "." +
+                           parts.name + "\", or the name is ambiguous.");
+    }
     const auto& fn = code->batch.statements[0]->as<CreateFunctionStmt>();
     auto f = makeFrame(code);
     for (std::size_t i = 0; i < fn.parameters.size(); ++i) {

@@ -674,6 +674,9 @@ void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
     case StmtKind::EnableTrigger:
         atomically([&] { enableTriggers(s.as<EnableTriggerStmt>(), catalog_); }, true);
         return;
+    case StmtKind::CreateSchema:
+        atomically([&] { catalog_.main().createSchema(s.as<CreateSchemaStmt>().name.name); }, true);
+        return;
     case StmtKind::Drop:
         atomically([&] { dropObjects(s.as<DropStmt>(), catalog_); }, dropsFromDatabase(s.as<DropStmt>()));
         if (s.as<DropStmt>().objectKind == ObjectKind::Index)

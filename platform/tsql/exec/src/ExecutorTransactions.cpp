@@ -239,16 +239,17 @@ void Executor::setIdentityInsert(const SetOptionStmt& s) {
     const auto table = catalog_.forName(name).find(name);
     if (!table) {
         if (catalog_.findView(name))
-            throw SqlError(8105, 16, 1, "'" + name + "' is not a user table. Cannot perform SET operation.");
+            throw SqlError(8105, 16, 1,
+                           "'" + displayKey(name) + "' is not a user table. Cannot perform SET operation.");
         throw SqlError(1088, 16, 11,
-                       "Cannot find the object \"" + name +
+                       "Cannot find the object \"" + displayKey(name) +
                            "\" because it does not exist or you do not have permissions.");
     }
     if (!table->identityColumn())
         throw SqlError(8106, 16, 1,
                        "Table '" + table->name +
                            "' does not have the identity property. Cannot perform SET operation.");
-    const std::string folded = foldName(table->name);
+    const std::string folded = foldName(catalogKey(table->owner, table->name));
     if (s.value == "OFF") {
         if (identityInsert_ == folded)
             identityInsert_.clear();
@@ -257,10 +258,10 @@ void Executor::setIdentityInsert(const SetOptionStmt& s) {
     if (!identityInsert_.empty() && identityInsert_ != folded)
         throw SqlError(8107, 16, 1,
                        "IDENTITY_INSERT is already ON for table '" + std::string(kDatabaseName) + "." +
-                           (identityInsertName_.starts_with('#') ? "" : "dbo.") + identityInsertName_ +
-                           "'. Cannot perform SET operation for table '" + table->name + "'.");
+                           identityInsertName_ + "'. Cannot perform SET operation for table '" + table->name +
+                           "'.");
     identityInsert_ = folded;
-    identityInsertName_ = table->name;
+    identityInsertName_ = table->qualifiedName();
 }
 
 void Executor::checkIdentityInsert(const TableInfo& t, const std::vector<std::size_t>& targets,
@@ -269,7 +270,7 @@ void Executor::checkIdentityInsert(const TableInfo& t, const std::vector<std::si
     if (!identity)
         return;
     const bool given = std::find(targets.begin(), targets.end(), *identity) != targets.end();
-    const bool on = !identityInsert_.empty() && identityInsert_ == foldName(t.name);
+    const bool on = !identityInsert_.empty() && identityInsert_ == foldName(catalogKey(t.owner, t.name));
     if (given && !on)
         throw SqlError(544, 16, 1,
                        "Cannot insert explicit value for identity column in table '" + t.name +

@@ -50,7 +50,7 @@ void ForeignKeys::conflict(const char* verb, const char* kind, const ConstraintI
                            const TableInfo& table, const std::vector<int>& columns) const {
     std::string text = std::string("The ") + verb + " statement conflicted with the " + kind +
                        " constraint \"" + key.name + "\". The conflict occurred in database \"" + database_ +
-                       "\", table \"dbo." + table.name + "\"";
+                       "\", table \"" + table.owner + "." + table.name + "\"";
     if (columns.size() == 1)
         text += ", column '" + table.columns[static_cast<std::size_t>(columns[0])].name + "'";
     throw SqlError(547, 16, 0, text + ".");

@@ -16,10 +16,6 @@ namespace tsql {
 
 namespace {
 
-std::string qualified(const TableInfo& t) {
-    return (t.schema == "temp" ? "" : "dbo.") + t.name;
-}
-
 TableInfo tableNamed(const std::string& name, const SessionCatalog& catalog) {
     auto t = catalog.forName(name).find(name);
     if (!t)
@@ -50,13 +46,14 @@ std::vector<IndexInfo>::iterator findIndex(TableInfo& t, const std::string& name
                         [&](const IndexInfo& x) { return sameName(x.name, name); });
 }
 
-// "t.i" as table and index.
+// "t.i" (or "s.t.i") as the table's catalog key and the index.
 std::pair<std::string, std::string> splitQualified(const ObjectName& name) {
     if (name.parts.size() < 2)
         throw SqlError(159, 15, 1,
                        "Must specify the table name and index name for the DROP INDEX statement.");
-    const std::size_t n = name.parts.size();
-    return {name.parts[n - 2].name, name.parts[n - 1].name};
+    ObjectName table = name;
+    table.parts.pop_back();
+    return {objectName(table), name.parts.back().name};
 }
 
 } // namespace
@@ -79,8 +76,8 @@ void refuseDuplicateRows(sqlite3* db, const TableInfo& t, const std::vector<int>
         1505, 16, 1,
         "The CREATE UNIQUE INDEX statement terminated because a duplicate key was found for the object "
         "name '" +
-            qualified(t) + "' and the index name '" + index + "'. The duplicate key value is (" + values +
-            ").");
+            t.qualifiedName() + "' and the index name '" + index + "'. The duplicate key value is (" +
+            values + ").");
 }
 
 void createIndex(const CreateIndexStmt& s, SessionCatalog& catalog, sqlite3* db) {
@@ -88,7 +85,7 @@ void createIndex(const CreateIndexStmt& s, SessionCatalog& catalog, sqlite3* db)
     if (findIndex(t, s.name.name) != t.indexes.end())
         throw SqlError(1913, 16, 1,
                        "The operation failed because an index or statistics with name '" + s.name.name +
-                           "' already exists on table '" + qualified(t) + "'.");
+                           "' already exists on table '" + t.qualifiedName() + "'.");
     IndexInfo x;
     x.name = s.name.name;
     x.unique = s.unique;
@@ -111,8 +108,8 @@ void createIndex(const CreateIndexStmt& s, SessionCatalog& catalog, sqlite3* db)
         for (int column : filter.columns())
             if (t.columns[static_cast<std::size_t>(column)].isComputed())
                 throw SqlError(10610, 16, 1,
-                               "Filtered index '" + x.name + "' cannot be created on table '" + qualified(t) +
-                                   "' because the column '" +
+                               "Filtered index '" + x.name + "' cannot be created on table '" +
+                                   t.qualifiedName() + "' because the column '" +
                                    t.columns[static_cast<std::size_t>(column)].name +
                                    "' in the filter expression is a computed column. Rewrite the filter "
                                    "expression so that it does not include this column.");
@@ -121,7 +118,7 @@ void createIndex(const CreateIndexStmt& s, SessionCatalog& catalog, sqlite3* db)
     for (const IndexInfo& other : t.indexes) {
         if (other.clustered && x.clustered)
             throw SqlError(1902, 16, 3,
-                           "Cannot create more than one clustered index on table '" + qualified(t) +
+                           "Cannot create more than one clustered index on table '" + t.qualifiedName() +
                                "'. Drop the existing clustered index '" + other.name +
                                "' before creating another.");
         last = std::max(last, other.indexId);
@@ -145,7 +142,7 @@ void dropIndex(const DropTarget& target, bool ifExists, SessionCatalog& catalog)
     auto t = catalog.forName(tableName).find(tableName);
     const auto missing = [&] {
         return SqlError(3701, 11, 7,
-                        "Cannot drop the index '" + tableName + "." + indexName +
+                        "Cannot drop the index '" + displayKey(tableName) + "." + indexName +
                             "', because it does not exist or you do not have permission.");
     };
     if (!t) {
@@ -171,8 +168,9 @@ void dropIndex(const DropTarget& target, bool ifExists, SessionCatalog& catalog)
 void renameIndex(const std::string& qualifiedName, const std::string& newName, SessionCatalog& catalog) {
     const std::size_t dot = qualifiedName.rfind('.');
     std::string tableName = dot == std::string::npos ? "" : qualifiedName.substr(0, dot);
-    if (tableName.size() > 4 && sameName(std::string_view(tableName).substr(0, 4), "dbo."))
-        tableName = tableName.substr(4);
+    // 'schema.table.index': the table's catalog key.
+    if (const std::size_t schemaDot = tableName.find('.'); schemaDot != std::string::npos)
+        tableName = catalogKey(tableName.substr(0, schemaDot), tableName.substr(schemaDot + 1));
     const std::string indexName = dot == std::string::npos ? qualifiedName : qualifiedName.substr(dot + 1);
     auto t = catalog.forName(tableName).find(tableName);
     const auto it = t ? findIndex(*t, indexName) : std::vector<IndexInfo>::iterator{};

@@ -184,6 +184,7 @@ private:
         case StmtKind::CreateProcedure:
         case StmtKind::CreateFunction:
         case StmtKind::Permission:
+        case StmtKind::CreateSchema:
         case StmtKind::AlterTable:
         case StmtKind::CreateIndex:
         case StmtKind::CreateTrigger:

@@ -126,23 +126,23 @@ std::optional<ObjectRow> objectById(sqlite3* db, std::int64_t id) {
     return ObjectRow{s.intAt(0), s.textAt(1), s.intAt(2), s.intAt(3) != 0, s.intAt(4) != 0};
 }
 
-// The object a name denotes: one part, dbo.name, db.dbo.name or db..name of this database, and
-// #names (also as tempdb..#name) in the temporary catalog.
+// The object a name denotes: one part (in dbo), schema.name, db.schema.name or db..name of this
+// database, and #names (also as tempdb..#name) in the temporary catalog.
 std::optional<ObjectRow> objectByName(sqlite3* db, const std::string& text) {
     const auto parts = nameParts(text);
     if (parts.size() > 3 || parts.back().empty())
         return std::nullopt;
     const std::string& name = parts.back();
-    const std::string schema = parts.size() >= 2 ? parts[parts.size() - 2] : "";
+    const std::string written = parts.size() >= 2 ? parts[parts.size() - 2] : "";
+    const std::string schema = written.empty() ? "dbo" : written;
     const std::string database = parts.size() == 3 ? parts[0] : "";
-    if (!schema.empty() && !sameName(schema, "dbo"))
-        return std::nullopt;
     const bool temporary = name.starts_with('#');
     if (!database.empty() && !sameName(database, temporary ? std::string_view("tempdb") : kDatabaseName))
         return std::nullopt;
     Query q(db, temporary ? "temp" : "main",
-            "SELECT id FROM tsql_catalog_objects WHERE name = ?1 COLLATE TSQL_CI_AS");
-    if (!q.bind(1, name).row())
+            "SELECT id FROM tsql_catalog_objects WHERE name = ?1 COLLATE TSQL_CI_AS AND schema_id = (SELECT "
+            "schema_id FROM tsql_catalog_schemas WHERE name = ?2)");
+    if (!q.bind(1, name).bind(2, schema).row())
         return std::nullopt;
     return objectById(db, q.at().intAt(0));
 }
@@ -330,12 +330,6 @@ std::optional<std::string> objectText(sqlite3* db, std::int64_t id, const char* 
     return q.at().textAt(0);
 }
 
-const std::map<std::string, int, std::less<>>& schemas() {
-    static const std::map<std::string, int, std::less<>> s = {
-        {"dbo", 1}, {"guest", 2}, {"INFORMATION_SCHEMA", 3}, {"sys", 4}};
-    return s;
-}
-
 Value text(const std::optional<std::string>& v, const DataType& type) {
     return v ? Value::text(*v, type) : Value::null(type);
 }
@@ -356,18 +350,14 @@ Value callMetadata(sqlite3* db, BuiltinId id, const DataType& result, const std:
     case BuiltinId::SchemaName: {
         if (!present(0))
             return args.empty() ? Value::text("dbo", result) : Value::null(result);
-        for (const auto& [name, schemaId] : schemas())
-            if (schemaId == intArg(0))
-                return Value::text(name, result);
-        return Value::null(result);
+        Query q(db, "main", "SELECT name FROM tsql_catalog_schemas WHERE schema_id = ?1");
+        return q.bind(1, intArg(0)).row() ? Value::text(q.at().textAt(0), result) : Value::null(result);
     }
     case BuiltinId::SchemaId: {
         if (!present(0))
             return args.empty() ? Value::integer(1) : Value::null(result);
-        for (const auto& [name, schemaId] : schemas())
-            if (sameName(name, textArg(0)))
-                return Value::integer(schemaId);
-        return Value::null(result);
+        Query q(db, "main", "SELECT schema_id FROM tsql_catalog_schemas WHERE name = ?1");
+        return q.bind(1, textArg(0)).row() ? Value::integer(q.at().intAt(0)) : Value::null(result);
     }
     case BuiltinId::DbId: {
         if (!present(0))

@@ -98,7 +98,7 @@ void RowRules::check(const std::vector<Value>& row, const ParameterValue& sessio
             continue;
         std::string text = std::string("The ") + verb + " statement conflicted with the CHECK constraint \"" +
                            c->name + "\". The conflict occurred in database \"" + database + "\", table \"" +
-                           (table_.schema == "temp" ? "" : "dbo.") + table_.name + "\"";
+                           table_.qualifiedName() + "\"";
         if (c->columns.size() == 1)
             text += ", column '" + table_.columns[static_cast<std::size_t>(c->columns[0])].name + "'";
         throw SqlError(547, 16, 0, text + ".");

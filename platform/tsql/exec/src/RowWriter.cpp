@@ -31,13 +31,13 @@ std::vector<int> failedColumns(const std::string& message) {
             values += (values.empty() ? "" : ", ") + row[static_cast<std::size_t>(c)].toDisplayString();
         if (!index.primaryKey && !index.uniqueConstraint)
             throw SqlError(2601, 14, 1,
-                           "Cannot insert duplicate key row in object 'dbo." + t.name +
+                           "Cannot insert duplicate key row in object '" + t.owner + "." + t.name +
                                "' with unique index '" + index.name + "'. The duplicate key value is (" +
                                values + ").");
         throw SqlError(2627, 14, 1,
                        std::string("Violation of ") + (index.primaryKey ? "PRIMARY KEY" : "UNIQUE KEY") +
-                           " constraint '" + index.name + "'. Cannot insert duplicate key in object 'dbo." +
-                           t.name + "'. The duplicate key value is (" + values + ").");
+                           " constraint '" + index.name + "'. Cannot insert duplicate key in object '" +
+                           t.owner + "." + t.name + "'. The duplicate key value is (" + values + ").");
     }
     throw SqlError(50902, 16, 1, "The storage failed: " + message);
 }
@@ -49,8 +49,9 @@ Value RowWriter::storeForm(const Value& v, std::size_t column, const char* verb)
     if (v.isNull()) {
         if (!c.nullable)
             throw SqlError(515, 16, 2,
-                           "Cannot insert the value NULL into column '" + c.name + "', table 'dbo." +
-                               table_.name + "'; column does not allow nulls. " + verb + " fails.");
+                           "Cannot insert the value NULL into column '" + c.name + "', table '" +
+                               table_.owner + "." + table_.name + "'; column does not allow nulls. " + verb +
+                               " fails.");
         return Value::null(c.type);
     }
     return v.type() == c.type ? v : convert(v, c.type, ConversionMode::Store);

@@ -1,7 +1,7 @@
 #pragma once
 // Kinds of statements the executor treats alike in several places: the ones that create, change
-// or drop objects of the database (CREATE TABLE, VIEW, PROCEDURE, FUNCTION, TRIGGER and INDEX,
-// ALTER TABLE, DROP). They write (so they take the write lock), open an implicit transaction and
+// or drop objects of the database (CREATE SCHEMA, TABLE, VIEW, PROCEDURE, FUNCTION, TRIGGER and
+// INDEX, ALTER TABLE, DROP). They write (so they take the write lock), open an implicit transaction and
 // are refused in an uncommittable one.
 
 #include "tsql/syntax/Ast.h"
@@ -10,6 +10,7 @@ namespace tsql {
 
 inline bool definesObjects(StmtKind kind) noexcept {
     switch (kind) {
+    case StmtKind::CreateSchema:
     case StmtKind::CreateTable:
     case StmtKind::CreateView:
     case StmtKind::CreateProcedure:

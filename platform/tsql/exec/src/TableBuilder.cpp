@@ -29,10 +29,6 @@ std::int64_t identityNumber(const std::string& text, const DataType& type) {
     return v;
 }
 
-std::string qualified(const TableInfo& t) {
-    return (t.schema == "temp" ? "" : "dbo.") + t.name;
-}
-
 ReferenceAction actionOf(ReferentialAction a) {
     switch (a) {
     case ReferentialAction::Cascade:
@@ -56,17 +52,9 @@ bool sameColumnSet(std::vector<int> a, std::vector<int> b) {
 } // namespace
 
 std::string objectName(const ObjectName& name) {
-    const auto& p = name.parts;
-    if (p.size() == 1)
-        return p[0].name;
-    if (p.size() == 2 && sameName(p[0].name, "dbo"))
-        return p[1].name;
-    if (p.size() == 3 && sameName(p[0].name, "tempdb") && p[2].name.starts_with('#'))
-        return p[2].name;
-    if (p.size() == 3 && sameName(p[0].name, kDatabaseName) &&
-        (p[1].name.empty() || sameName(p[1].name, "dbo")) && !p[2].name.starts_with('#'))
-        return p[2].name;
-    refuse("names with a database or a schema other than dbo (" + name.toString() + ")");
+    if (auto key = catalogKeyOf(name))
+        return *key;
+    refuse("names of another database (" + name.toString() + ")");
 }
 
 std::string TableBuilder::displayName(const ConstraintInfo& c, const TableInfo& t) {
@@ -212,7 +200,7 @@ void TableBuilder::addKey(const TableConstraint& c, std::vector<int> columns, bo
     k.clustered = c.clustered.value_or(primary && !clusteredElsewhere && !clustered);
     if (k.clustered && clustered)
         throw SqlError(1902, 16, 3,
-                       "Cannot create more than one clustered index on table '" + qualified(t) +
+                       "Cannot create more than one clustered index on table '" + t.qualifiedName() +
                            "'. Drop the existing clustered index '" + clustered->name +
                            "' before creating another.");
     if (primary)
@@ -259,17 +247,18 @@ void TableBuilder::addForeignKey(const TableConstraint& c, std::vector<int> colu
     const std::string shown = displayName(k, t);
     const std::string parentName = objectName(c.referencedTable);
     std::optional<TableInfo> parent;
-    if (sameName(parentName, t.name))
+    if (sameName(parentName, catalogKey(t.owner, t.name)))
         parent = t;
     else if (!parentName.starts_with('#'))
         parent = catalog_.forName(parentName).find(parentName);
     if (!parent && catalog_.findView(parentName))
         throw SqlError(1768, 16, 0,
-                       "Foreign key '" + shown + "' references object '" + parentName +
+                       "Foreign key '" + shown + "' references object '" + displayKey(parentName) +
                            "' which is not a user table.");
     if (!parent)
         throw SqlError(1767, 16, 0,
-                       "Foreign key '" + shown + "' references invalid table '" + parentName + "'.");
+                       "Foreign key '" + shown + "' references invalid table '" + displayKey(parentName) +
+                           "'.");
     std::vector<int> referenced;
     if (c.referencedColumns.empty()) {
         for (const ConstraintInfo& key : parent->constraints)
@@ -319,6 +308,14 @@ void TableBuilder::addForeignKey(const TableConstraint& c, std::vector<int> colu
                     "' in foreign key '" + shown +
                     "'. Columns participating in a foreign key relationship must be defined with the same "
                     "length and scale.");
+        // A computed column cannot be set, so deleting a referenced row can only leave it or cascade.
+        if (child.isComputed() &&
+            (c.onDelete == ReferentialAction::SetNull || c.onDelete == ReferentialAction::SetDefault))
+            throw SqlError(1765, 16, 0,
+                           "Foreign key '" + shown +
+                               "' creation failed. Only NO ACTION and CASCADE referential delete actions are "
+                               "allowed for referencing computed column '" +
+                               child.name + "'.");
         if ((c.onDelete == ReferentialAction::SetNull || c.onUpdate == ReferentialAction::SetNull) &&
             !child.nullable)
             throw SqlError(

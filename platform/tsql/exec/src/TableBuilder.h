@@ -12,7 +12,7 @@
 
 namespace tsql {
 
-// A table name as written: name, dbo.name, or tempdb..#name; other schemas are refused.
+// The catalog key of an object's name as written (catalogKeyOf); a name of another database is refused.
 std::string objectName(const ObjectName& name);
 
 class TableBuilder {

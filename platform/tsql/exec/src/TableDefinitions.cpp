@@ -20,7 +20,9 @@ void createTable(const CreateTableStmt& s, const Batch& batch, SessionCatalog& c
 void createTable(const std::string& name, const TableDefinition& definition, const Batch&,
                  SessionCatalog& catalog) {
     TableInfo t;
-    t.name = name;
+    KeyParts key = splitCatalogKey(name);
+    t.owner = std::move(key.schema);
+    t.name = std::move(key.name);
     t.schema = catalog.forName(name).schema();
     TableBuilder builder(t, catalog);
     for (const ColumnDefinition& d : definition.columns)
@@ -44,6 +46,12 @@ void dropObjects(const DropStmt& s, SessionCatalog& catalog) {
     for (const DropTarget& target : s.targets) {
         if (s.objectKind == ObjectKind::Index) {
             dropIndex(target, s.ifExists, catalog);
+            continue;
+        }
+        if (s.objectKind == ObjectKind::Schema) {
+            const std::string& schema = target.name.last();
+            if (!s.ifExists || catalog.main().schemaId(schema))
+                catalog.main().dropSchema(schema);
             continue;
         }
         const std::string name = objectName(target.name);
@@ -72,7 +80,7 @@ void dropObjects(const DropStmt& s, SessionCatalog& catalog) {
                                : s.objectKind == ObjectKind::Procedure ? "procedure"
                                                                        : "function";
             throw SqlError(3701, 11, 5,
-                           std::string("Cannot drop the ") + kind + " '" + name +
+                           std::string("Cannot drop the ") + kind + " '" + displayKey(name) +
                                "', because it does not exist or you do not have permission.");
         }
         c.dropModule(name);
@@ -83,10 +91,11 @@ void truncateTable(const TruncateStmt& s, SessionCatalog& catalog, sqlite3* db) 
     const std::string name = objectName(s.table);
     const auto t = catalog.forName(name).find(name);
     if (!t && catalog.findView(name))
-        throw SqlError(4708, 16, 1, "Could not truncate object '" + name + "' because it is not a table.");
+        throw SqlError(4708, 16, 1,
+                       "Could not truncate object '" + displayKey(name) + "' because it is not a table.");
     if (!t)
         throw SqlError(4701, 16, 1,
-                       "Cannot find the object \"" + name +
+                       "Cannot find the object \"" + displayKey(name) +
                            "\" because it does not exist or you do not have permissions.");
     if (!catalog.forName(name).referencesTo(t->id).empty())
         throw SqlError(4712, 16, 1,
@@ -107,7 +116,7 @@ void createView(const CreateViewStmt& s, const Batch& batch, SessionCatalog& cat
         // The stored text reads CREATE where the statement said ALTER, as the server keeps it.
         const auto existing = c.findModule(name);
         if (!existing || existing->type != "V")
-            throw SqlError(208, 16, 1, "Invalid object name '" + name + "'.");
+            throw SqlError(208, 16, 1, "Invalid object name '" + displayKey(name) + "'.");
         const std::size_t at = s.range.begin;
         text = text.substr(0, at) + "CREATE" + text.substr(at + 5);
     }
@@ -117,7 +126,8 @@ void createView(const CreateViewStmt& s, const Batch& batch, SessionCatalog& cat
     const auto query = binder.query(*s.query);
     if (!s.columns.empty() && s.columns.size() != query->columns.size())
         throw SqlError(s.columns.size() < query->columns.size() ? 8158 : 8159, 16, 1,
-                       "'" + name + "' has " + (s.columns.size() < query->columns.size() ? "more" : "fewer") +
+                       "'" + displayKey(name) + "' has " +
+                           (s.columns.size() < query->columns.size() ? "more" : "fewer") +
                            " columns than were specified in the column list.");
     std::set<std::string> names;
     for (std::size_t i = 0; i < query->columns.size(); ++i) {
@@ -129,7 +139,8 @@ void createView(const CreateViewStmt& s, const Batch& batch, SessionCatalog& cat
         if (!names.insert(foldName(column)).second)
             throw SqlError(4506, 16, 1,
                            "Column names in each view or function must be unique. Column name '" + column +
-                               "' in view or function '" + name + "' is specified more than once.");
+                               "' in view or function '" + displayKey(name) +
+                               "' is specified more than once.");
     }
     Catalog::Module m{name, "V", text};
     const std::int64_t id = alter ? c.alterModule(m) : c.createModule(m);

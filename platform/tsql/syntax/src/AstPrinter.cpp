@@ -1247,7 +1247,8 @@ void Printer::stmt(const Stmt& s) {
     case StmtKind::Drop: {
         const auto& d = s.as<DropStmt>();
         static constexpr std::string_view kHeads[] = {"drop-table",    "drop-view",    "drop-procedure",
-                                                      "drop-function", "drop-trigger", "drop-index"};
+                                                      "drop-function", "drop-trigger", "drop-index",
+                                                      "drop-schema"};
         open(kHeads[static_cast<int>(d.objectKind)]);
         if (d.ifExists)
             word("if-exists");
@@ -1367,6 +1368,11 @@ void Printer::stmt(const Stmt& s) {
         close();
         return;
     }
+    case StmtKind::CreateSchema:
+        open("create-schema");
+        word(s.as<CreateSchemaStmt>().name.name);
+        close();
+        return;
     case StmtKind::Permission: {
         const auto& p = s.as<PermissionStmt>();
         open(p.op == PermissionOp::Grant ? "grant" : p.op == PermissionOp::Deny ? "deny" : "revoke");

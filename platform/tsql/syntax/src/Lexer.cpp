@@ -222,6 +222,8 @@ private:
         std::string value = readQuoted(close, token);
         if (value.empty())
             throw syntax_error::emptyIdentifier(token.pos.line);
+        if (value.find_first_of(std::string_view("\0\x1f", 2)) != std::string::npos)
+            throw syntax_error::invalidName(token.pos.line, value);
         if (codePoints(value) > kMaxIdentifierLength)
             throw syntax_error::identifierTooLong(token.pos.line,
                                                   prefixCodePoints(value, kMaxIdentifierLength));

@@ -13,6 +13,9 @@ namespace {
 template <class T> std::unique_ptr<T> stmt() {
     return std::make_unique<T>();
 }
+
+// A procedure or function takes at most this many parameters.
+constexpr std::size_t kMaxParameters = 2100;
 } // namespace
 
 void Parser::checkFirstInBatch(const Token& first, std::string_view statement) const {
@@ -32,6 +35,8 @@ StmtPtr Parser::parseCreateOrAlter() {
     }
     if (isWord("TABLE") && !createOrAlter)
         return alter ? parseAlterTable(first) : parseCreateTable(first);
+    if (isWord("SCHEMA") && !alter && !createOrAlter)
+        return parseCreateSchema(first);
     if (isWord("VIEW") || isWord("PROC") || isWord("PROCEDURE") || isWord("FUNCTION") || isWord("TRIGGER"))
         return parseModule(first, alter, createOrAlter);
     if (!alter && !createOrAlter) {
@@ -51,6 +56,23 @@ StmtPtr Parser::parseCreateOrAlter() {
     if (peek().kind == TokenKind::Word)
         unsupported(std::string(first.text) + " " + std::string(peek().text));
     fail();
+}
+
+StmtPtr Parser::parseCreateSchema(const Token& first) {
+    checkFirstInBatch(first, "CREATE SCHEMA");
+    expectWord("SCHEMA");
+    auto s = stmt<CreateSchemaStmt>();
+    s->name = parseIdentifier();
+    if (acceptWord("AUTHORIZATION")) {
+        const Identifier owner = parseIdentifier();
+        if (!equalsIgnoreCase(owner.name, "dbo"))
+            unsupported("CREATE SCHEMA ... AUTHORIZATION of a principal other than dbo");
+    }
+    finish(*s, first);
+    // The tables, views and permissions a CREATE SCHEMA may go on to define belong to it.
+    if (!isOp(";") && (isWord("CREATE") || isWord("GRANT") || isWord("REVOKE") || isWord("DENY")))
+        unsupported("CREATE SCHEMA with schema elements");
+    return s;
 }
 
 StmtPtr Parser::parseCreateTable(const Token& first) {
@@ -405,6 +427,8 @@ StmtPtr Parser::parseDrop() {
         s->objectKind = ObjectKind::Trigger;
     else if (isWord("INDEX"))
         s->objectKind = ObjectKind::Index;
+    else if (isWord("SCHEMA"))
+        s->objectKind = ObjectKind::Schema;
     else if (peek().kind == TokenKind::Word)
         unsupported("DROP " + std::string(peek().text));
     else
@@ -419,6 +443,8 @@ StmtPtr Parser::parseDrop() {
     do {
         DropTarget target;
         target.name = parseObjectName();
+        if (s->objectKind == ObjectKind::Schema && target.name.parts.size() != 1)
+            fail();
         if (s->objectKind == ObjectKind::Index) {
             if (acceptWord("ON"))
                 target.onTable = parseObjectName();
@@ -594,6 +620,9 @@ StmtPtr Parser::parseModule(const Token& first, bool alter, bool createOrAlter) 
         if (isOp(";"))
             unsupported("numbered procedures");
         s->parameters = parseParameters(isOp("("));
+        if (s->parameters.size() > kMaxParameters)
+            throw syntax_error::tooManyParameters(first.pos.line,
+                                                  (alter ? "ALTER" : "CREATE") + std::string(" PROCEDURE"));
         header.options = parseModuleOptions();
         if (isWord("FOR") && isWord("REPLICATION", 1))
             unsupported("FOR REPLICATION");
@@ -610,6 +639,8 @@ StmtPtr Parser::parseModule(const Token& first, bool alter, bool createOrAlter) 
         auto s = stmt<CreateFunctionStmt>();
         header.name = parseObjectName();
         s->parameters = parseParameters(true);
+        if (s->parameters.size() > kMaxParameters)
+            throw syntax_error::tooManyParameters(first.pos.line, verb + " FUNCTION");
         expectWord("RETURNS");
         if (acceptWord("TABLE")) {
             s->functionKind = FunctionKind::InlineTable;
@@ -625,7 +656,11 @@ StmtPtr Parser::parseModule(const Token& first, bool alter, bool createOrAlter) 
                 s->returnTable = parseTableDefinition();
             } else {
                 s->functionKind = FunctionKind::Scalar;
+                const std::uint32_t at = line();
                 s->returnType = parseTypeName();
+                for (std::string_view large : {"text", "ntext", "image"})
+                    if (s->returnType.schema.empty() && equalsIgnoreCase(s->returnType.name, large))
+                        throw syntax_error::invalidReturnType(at, large);
             }
             header.options = parseModuleOptions();
             acceptWord("AS");

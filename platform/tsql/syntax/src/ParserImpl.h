@@ -192,6 +192,7 @@ private:
     StmtPtr parseCreateIndex(const Token& first, bool unique, std::optional<bool> clustered);
     StmtPtr parseModule(const Token& first, bool alter, bool createOrAlter);
     void checkFirstInBatch(const Token& first, std::string_view statement) const;
+    StmtPtr parseCreateSchema(const Token& first);
     std::vector<ParameterDecl> parseParameters(bool parenthesized);
     std::vector<std::string> parseModuleOptions();
     StmtList parseModuleBody();

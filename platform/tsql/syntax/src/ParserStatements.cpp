@@ -489,6 +489,7 @@ StmtPtr Parser::parseDeclareCursor(const Token& first) {
     // ISO form: DECLARE c [INSENSITIVE] [SCROLL] CURSOR FOR ...
     while (isWord("INSENSITIVE") || isWord("SCROLL"))
         s->options.push_back(parseUpperWord());
+    const bool isoForm = !s->options.empty();
     expectWord("CURSOR");
     static constexpr std::string_view kOptions[] = {
         "LOCAL",   "GLOBAL",       "FORWARD_ONLY", "SCROLL",       "STATIC",     "KEYSET",
@@ -498,6 +499,8 @@ StmtPtr Parser::parseDeclareCursor(const Token& first) {
         more = false;
         for (std::string_view option : kOptions) {
             if (isWord(option)) {
+                if (isoForm)
+                    throw syntax_error::mixedCursorSyntax(line());
                 s->options.push_back(parseUpperWord());
                 more = true;
                 break;
@@ -746,6 +749,8 @@ StmtPtr Parser::parseRaiserror() {
     s->state = parseScalar();
     while (acceptOp(","))
         s->args.push_back(parseScalar());
+    if (s->args.size() > 20)
+        throw syntax_error::tooManyRaiserrorArguments(first.pos.line);
     expectOp(")");
     if (acceptWord("WITH")) {
         do {

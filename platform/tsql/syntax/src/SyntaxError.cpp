@@ -120,6 +120,35 @@ SyntaxError mergeSemicolon(std::uint32_t line) {
     return make(errc::kMergeSemicolon, line, "A MERGE statement must be terminated by a semi-colon (;).");
 }
 
+SyntaxError invalidName(std::uint32_t line, std::string_view identifier) {
+    return make(
+        errc::kInvalidName, line,
+        quoted(identifier) +
+            " is an invalid name because it contains a NULL character or an invalid unicode character.");
+}
+
+SyntaxError tooManyParameters(std::uint32_t line, std::string_view statement) {
+    return make(errc::kTooManyParameters, line,
+                "There are too many parameters in this " + std::string(statement) +
+                    " statement. The maximum number is 2100.");
+}
+
+SyntaxError mixedCursorSyntax(std::uint32_t line) {
+    return make(errc::kMixedCursorSyntax, line,
+                "Mixing old and new syntax to specify cursor options is not allowed.");
+}
+
+SyntaxError invalidReturnType(std::uint32_t line, std::string_view type) {
+    return SyntaxError(errc::kInvalidReturnType, 16, 1, line,
+                       "The " + std::string(type) + " data type is invalid for return values.");
+}
+
+SyntaxError tooManyRaiserrorArguments(std::uint32_t line) {
+    return SyntaxError(
+        errc::kTooManyRaiserrorArguments, 16, 1, line,
+        "Too many substitution parameters for RAISERROR. Cannot exceed 20 substitution parameters.");
+}
+
 SyntaxError emptyIdentifier(std::uint32_t line) {
     return make(errc::kEmptyIdentifier, line,
                 "An object or column name is missing or empty. For SELECT INTO statements, verify each "

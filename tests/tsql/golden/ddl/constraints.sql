@@ -65,3 +65,6 @@ CREATE TABLE Spatne (a BIGINT REFERENCES Zakazka (ID))
 GO
 CREATE TABLE Spatne (a INT NOT NULL REFERENCES Zakazka (ID) ON DELETE SET NULL)
 GO
+-- a referenced row's delete can only leave a computed referencing column or cascade to its row
+CREATE TABLE Spatne (a INT, b AS a + 0 PERSISTED, CONSTRAINT FK_Spatne FOREIGN KEY (b) REFERENCES Zakazka (ID) ON DELETE SET NULL)
+GO

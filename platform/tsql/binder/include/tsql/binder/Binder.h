@@ -11,6 +11,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace tsql {
@@ -21,6 +23,11 @@ struct BinderOptions {
 
 // A DataType from a type name as written in DECLARE, CAST and CONVERT; SqlError 2715 when unknown.
 DataType resolveType(const TypeName& name, LengthDefault lengthDefault);
+
+// The catalog key (TableInfo.h) of an object's name as written: name, schema.name,
+// database.schema.name or database..name of this database, tempdb..#name; nullopt for a name of
+// another database.
+std::optional<std::string> catalogKeyOf(const ObjectName& name);
 
 // The engine's refusal of a construct it does not implement yet (50900, severity 16).
 [[noreturn]] void refuse(std::string_view construct);

@@ -64,9 +64,22 @@ struct IndexInfo {
     bool disabled = false;
 };
 
+// The key the catalog knows an object of the database by: the name alone in the default schema dbo,
+// else the schema and the name joined by the unit separator (0x1F), a character the lexer never lets
+// into a name; the key is never written into SQL text.
+std::string catalogKey(std::string_view schema, std::string_view name);
+struct KeyParts {
+    std::string schema; // "dbo" for a key without a schema
+    std::string name;
+};
+KeyParts splitCatalogKey(std::string_view key);
+// The key as messages show it: schema.name, or the name alone in dbo.
+std::string displayKey(std::string_view key);
+
 struct TableInfo {
     std::int64_t id = 0;
     std::string schema = "main"; // "temp" for #tables, which live as long as the connection
+    std::string owner = "dbo";   // the T-SQL schema the table belongs to
     std::string name;
     std::vector<ColumnInfo> columns; // in storage order: columns[i] is stored as c<i>
     std::vector<KeyInfo> keys;
@@ -82,6 +95,8 @@ struct TableInfo {
     }
     static std::string storageColumn(std::size_t ordinal) { return "c" + std::to_string(ordinal); }
     std::optional<std::size_t> findColumn(std::string_view name) const;
+    // The name messages give the table: owner.name, or the #name as written.
+    std::string qualifiedName() const { return schema == "temp" ? name : owner + "." + name; }
     std::optional<std::size_t> identityColumn() const;
     // The ordinal of the column with that column_id.
     std::optional<std::size_t> columnWithId(int columnId) const {

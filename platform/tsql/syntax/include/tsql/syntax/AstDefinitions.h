@@ -41,7 +41,7 @@ struct AlterTableStmt : Stmt {
     AlterTableStmt() : Stmt(StmtKind::AlterTable) {}
 };
 
-enum class ObjectKind { Table, View, Procedure, Function, Trigger, Index };
+enum class ObjectKind { Table, View, Procedure, Function, Trigger, Index, Schema };
 
 struct DropTarget {
     ObjectName name;
@@ -137,6 +137,12 @@ struct EnableTriggerStmt : Stmt {
     bool onDatabase = false;
     bool onAllServer = false;
     EnableTriggerStmt() : Stmt(StmtKind::EnableTrigger) {}
+};
+
+// CREATE SCHEMA name [AUTHORIZATION dbo]; schema elements after it are refused by the parser.
+struct CreateSchemaStmt : Stmt {
+    Identifier name;
+    CreateSchemaStmt() : Stmt(StmtKind::CreateSchema) {}
 };
 
 enum class PermissionOp { Grant, Deny, Revoke };

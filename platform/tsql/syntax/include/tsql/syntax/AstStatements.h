@@ -54,6 +54,7 @@ enum class StmtKind {
     CreateTrigger,
     EnableTrigger,
     Permission,
+    CreateSchema,
 };
 
 struct Stmt {

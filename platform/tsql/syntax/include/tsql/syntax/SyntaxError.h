@@ -25,7 +25,13 @@ inline constexpr int kNestedTooDeeply = 191;        // Some part of your SQL sta
 inline constexpr int kPreviousStatementSemicolon = 319; // ... the previous statement must be terminated ...
 inline constexpr int kNumberOutOfRange = 1007;          // The number ... is out of the range for numeric ...
 inline constexpr int kEmptyIdentifier = 1038;           // An object or column name is missing or empty.
-inline constexpr int kCursorParameter = 1051;           // Cursor parameters ... CURSOR VARYING OUTPUT.
+inline constexpr int kInvalidName = 1055;               // '...' is an invalid name because it contains ...
+inline constexpr int kCursorParameter = 1051;
+inline constexpr int kTooManyParameters = 180;  // There are too many parameters in this ... statement.
+inline constexpr int kMixedCursorSyntax = 1049; // Mixing old and new syntax to specify cursor options ...
+inline constexpr int kInvalidReturnType = 2733; // The ... data type is invalid for return values.
+inline constexpr int kTooManyRaiserrorArguments = 2747; // Too many substitution parameters for RAISERROR. ...
+                                                        // // Cursor parameters ... CURSOR VARYING OUTPUT.
 inline constexpr int kNonBooleanCondition = 4145;       // An expression of non-boolean type specified ...
 inline constexpr int kQueryTooComplex = 8621;           // The query processor ran out of stack space ...
 inline constexpr int kExpressionTooComplex = 8632;      // ... An expression services limit has been reached.
@@ -69,6 +75,16 @@ SyntaxError nonBooleanCondition(std::uint32_t line, std::string_view tokenText);
 SyntaxError previousStatementSemicolon(std::uint32_t line, std::string_view keyword);
 SyntaxError mergeSemicolon(std::uint32_t line);
 SyntaxError emptyIdentifier(std::uint32_t line);
+// A delimited name holding a NUL or a unit separator (0x1F), which the catalog's keys reserve.
+SyntaxError invalidName(std::uint32_t line, std::string_view identifier);
+// More than 2,100 parameters in a CREATE or ALTER PROCEDURE or FUNCTION (`statement`).
+SyntaxError tooManyParameters(std::uint32_t line, std::string_view statement);
+// DECLARE c INSENSITIVE | SCROLL CURSOR with options of the other form after CURSOR.
+SyntaxError mixedCursorSyntax(std::uint32_t line);
+// A scalar function returning text, ntext or image (`type` as the message names it).
+SyntaxError invalidReturnType(std::uint32_t line, std::string_view type);
+// RAISERROR with more than 20 arguments after the state.
+SyntaxError tooManyRaiserrorArguments(std::uint32_t line);
 SyntaxError duplicateLabel(std::uint32_t line, std::string_view label);
 SyntaxError undeclaredLabel(std::uint32_t line, std::string_view label);
 SyntaxError unsupported(std::uint32_t line, std::string_view construct);
