@@ -24,7 +24,8 @@ class Provoz : public TerminalDatabase {
 protected:
     Provoz();
 
-    // Another terminal on the same database file with a connection of its own.
+    // Another terminal on the same database file with a connection of its own, on the machine's
+    // clock. It may be used from another thread.
     Host jinyTerminal();
 
     // The session of a worker at this terminal (logged in on first use).

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace provozmat;
@@ -122,6 +124,88 @@ TEST_F(Soubeh, TheHelperProcedureClosesEachHelperAtItsOwnMoment) {
     EXPECT_EQ(log().mid(6),
               (QStringList{"7|41|103|SDR|1|3|1|-|09:00:00|0|0", "8|41|103|SDR|2|4|2|-|09:00:00|0|0",
                            "9|41|102|SDR|1|5|1|-|08:00:00|1800|0", "10|41|102|SDR|2|6|2|-|08:00:00|1800|0"}));
+    EXPECT_EQ(hodnota("SELECT @@TRANCOUNT"), "0");
+}
+
+TEST_F(Soubeh, TwoTerminalsOfOneWorkerAtAGroupingWorkplaceKeepEveryChainWhole) {
+    // One terminal interrupts and resumes the worker's group while the other adds and removes a
+    // helper on it, each from its own thread and connection; refusals of a state changed meanwhile
+    // are expected, anything else is not. Every success must be in the log exactly once.
+    podleKodu(101, 1)->ZahajitOperaci();
+    podleKodu(101, 2)->ZahajitOperaci();
+    const std::int32_t pomocnik = idZamestnance(102);
+    const QStringList stavova = {"Přerušit lze pouze zahájenou operaci",
+                                 "Ukončit přerušení lze pouze u přerušené operace.",
+                                 "Pomocník se může přihlásit jen k zahájené operaci.",
+                                 "Pomocník se může ohlašovat jen ze zahájené operace.",
+                                 "Pomocník nesmí mít zahájenu jinou operaci.",
+                                 "Operace nebyla nalezena."};
+    struct Terminal {
+        explicit Terminal(Host h) : host(std::move(h)) {}
+        Host host;
+        RecordedDialogs dialogy;
+        int uspechy[2] = {0, 0};
+        QStringList chyby;
+    };
+    Terminal a(jinyTerminal()), b(jinyTerminal());
+    const auto beh = [&](Terminal& t, bool pomocnici) {
+        TGlobalData gd(t.host, t.dialogy);
+        gd.PrihlasitZamestnance(QStringLiteral("101"));
+        for (int i = 0; i < 12; ++i) {
+            for (int krok = 0; krok < 2; ++krok) {
+                const QString chyba = chybaVolani([&] {
+                    HostQuery q = t.host.openSql(sql::statement(
+                        "SELECT X_IDLogLCD FROM hvw__LCDPrehledOperaci7EK WHERE X_IDZamestnanec={} AND "
+                        "X_Doklad={}",
+                        {sql::integer(gd.GetoZamestnanec().IDZamestnanec), sql::integer(pomocnici ? 2 : 1)}));
+                    TOperace o(gd, t.host, q.eof() ? QString() : q.value(0).toString(), ioIDLogLCD);
+                    if (pomocnici && krok == 0)
+                        o.PrihlasitPomocnika(pomocnik);
+                    else if (pomocnici)
+                        o.OdhlasitPomocnika(pomocnik);
+                    else if (krok == 0)
+                        o.PrerusitOperaci();
+                    else
+                        o.UkoncitPreruseni();
+                });
+                if (chyba.isEmpty())
+                    ++t.uspechy[krok];
+                else if (!stavova.contains(chyba))
+                    t.chyby.append(chyba);
+            }
+        }
+    };
+    std::thread vlakno([&] { beh(b, true); });
+    beh(a, false);
+    vlakno.join();
+    EXPECT_TRUE(a.chyby.isEmpty()) << a.chyby.join('\n').toStdString();
+    EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.join('\n').toStdString();
+    EXPECT_GT(a.uspechy[0], 0);
+    EXPECT_GT(b.uspechy[0], 0);
+
+    const auto pocet = [&](const char* dotaz) { return hodnota(QString::fromUtf8(dotaz)).toInt(); };
+    // Each success wrote its rows once: an interruption or a helper's arrival a row per run of the group.
+    EXPECT_EQ(pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=20"), 2 * a.uspechy[0]);
+    EXPECT_EQ(pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=21"), 2 * a.uspechy[1]);
+    EXPECT_EQ(pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=40"), 2 * b.uspechy[0]);
+    EXPECT_EQ(pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=41"),
+              pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=40 AND IDKolegy IS NOT NULL"));
+    // Every closing row and its opener point at each other.
+    EXPECT_EQ(pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK k LEFT OUTER JOIN KTab_LCDTerminal7EK o "
+                    "ON o.ID=k.IDKolegy AND o.IDKolegy=k.ID AND o.Akce=k.Akce-1 WHERE k.Akce IN (21,41) AND "
+                    "o.ID IS NULL"),
+              0);
+    // An open interruption is exactly the one its start row points to, and a start row points only to
+    // an open interruption of its own run.
+    EXPECT_EQ(
+        pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK p WHERE p.Akce=20 AND p.IDKolegy IS NULL "
+              "AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK s WHERE s.IDKolegy=-p.ID AND s.ID=p.ID1)"),
+        0);
+    EXPECT_EQ(
+        pocet("SELECT COUNT(*) FROM KTab_LCDTerminal7EK s WHERE s.Akce=10 AND s.IDKolegy<0 "
+              "AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK p WHERE p.ID=-s.IDKolegy AND p.Akce=20 "
+              "AND p.IDKolegy IS NULL AND p.ID1=s.ID)"),
+        0);
     EXPECT_EQ(hodnota("SELECT @@TRANCOUNT"), "0");
 }
 
