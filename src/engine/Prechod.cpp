@@ -2,10 +2,15 @@
 
 #include "base/PluginError.h"
 
+#include <chrono>
+#include <thread>
+
 namespace provozmat::prechod {
 
 namespace {
 
+// The server rolled the victim back; after a short pause, which lets the other transaction finish,
+// the batch is sent once more.
 template <typename Volani> auto sOpakovanimPoUvaznuti(Volani&& volani) {
     try {
         return volani();
@@ -13,6 +18,7 @@ template <typename Volani> auto sOpakovanimPoUvaznuti(Volani&& volani) {
         if (e.message() != textUvaznuti())
             throw;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return volani();
 }
 
