@@ -127,6 +127,32 @@ TEST_F(Soubeh, TheHelperProcedureClosesEachHelperAtItsOwnMoment) {
     EXPECT_EQ(hodnota("SELECT @@TRANCOUNT"), "0");
 }
 
+TEST_F(Soubeh, TwoTerminalsStartingOneOperationForOneWorkerAtOnceWriteOneStart) {
+    // Both terminals loaded the operation before either started it: one start, one refusal.
+    QStringList vysledky[2];
+    const auto zahaj = [&](int terminal, Host h) {
+        RecordedDialogs dialogy;
+        TGlobalData gd(h, dialogy);
+        gd.PrihlasitZamestnance(QStringLiteral("101"));
+        for (int doklad : {1, 2, 4, 5}) {
+            TOperace o(gd, h, QStringLiteral("A00000010%1B").arg(doklad), ioBarcode);
+            vysledky[terminal].append(chybaVolani([&] { o.ZahajitOperaci(); }));
+        }
+    };
+    const Host prvni = jinyTerminal();
+    const Host druhy = jinyTerminal();
+    std::thread vlakno([&] { zahaj(1, druhy); });
+    zahaj(0, prvni);
+    vlakno.join();
+    for (int i = 0; i < 4; ++i) {
+        const QStringList dvojice = {vysledky[0][i], vysledky[1][i]};
+        EXPECT_EQ(dvojice.count(QString()), 1) << i;
+        EXPECT_EQ(dvojice.count(QStringLiteral("Operace je již zahájena")), 1) << i;
+    }
+    EXPECT_EQ(hodnota("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=10 AND ID1=ID"), "4");
+    EXPECT_EQ(hodnota("SELECT COUNT(DISTINCT Doklad) FROM KTab_LCDTerminal7EK"), "4");
+}
+
 TEST_F(Soubeh, TwoTerminalsOfOneWorkerAtAGroupingWorkplaceKeepEveryChainWhole) {
     // One terminal interrupts and resumes the worker's group while the other adds and removes a
     // helper on it, each from its own thread and connection; refusals of a state changed meanwhile
