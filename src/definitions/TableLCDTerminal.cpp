@@ -54,6 +54,13 @@ TplgTabulkaDef tabulkaLCDTerminal() {
         A{.JmenoSys = "ZahajSdruzene", .JmenoVerejne = "Zahájeno sdruženě", .Typ = taBoolean, .ServerDEFAULT = "0", .Verejny = vTrue},
     };
     // clang-format on
+    // The terminal reads the log by worker (and workplace), by the chaining pointer and by the
+    // helped start row; these keep every terminal action away from a scan of the whole log.
+    t.Constraints = {
+        {.Typ = coIndex, .Atributy = "IDZam,IDPracoviste"},
+        {.Typ = coIndex, .Atributy = "IDKolegy"},
+        {.Typ = coIndex, .Atributy = "PomocnikProIDKolegy"},
+    };
     return t;
 }
 

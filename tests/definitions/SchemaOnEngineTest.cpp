@@ -1,6 +1,6 @@
 // Schema verification on the development host's database: the five tables created as a fresh
-// installation creates them are reported in line, and drifts made by hand are found and
-// repaired by running the collected statements.
+// installation creates them (with their foreign keys and indexes) are reported in line, and drifts made by
+// hand are found and repaired by running the collected statements.
 
 #include "HostDatabaseFixture.h"
 #include "RawSql.h"
@@ -45,6 +45,9 @@ protected:
                         QStringLiteral("ALTER TABLE %s ADD CONSTRAINT %s FOREIGN KEY (%s) "
                                        "REFERENCES %s (%s)"),
                         {d.jmenoTabulky(i), c.JmenoSys, c.VlastniAtributy, c.CiziTabulka, c.CiziAtributy})));
+                else if (c.Typ == coIndex)
+                    host.execSql(rawSql(format(QStringLiteral("CREATE NONCLUSTERED INDEX %s ON %s (%s)"),
+                                               {c.JmenoSys, d.jmenoTabulky(i), c.Atributy})));
     }
 };
 

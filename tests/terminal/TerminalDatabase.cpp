@@ -12,6 +12,7 @@
 #include "devhost/HostSchema.h"
 #include "tsql/exec/Database.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <cstdlib>
@@ -50,7 +51,7 @@ TerminalDatabase::TerminalDatabase() {
     if (!QFile::copy(sablona(), kopie))
         throw std::runtime_error("cannot copy the template database");
     database_ = tsql::Database::open(kopie.toStdString());
-    workstation = devhost::Workstation::create(database_, devhost::HostSettings{}, dialogs, windows);
+    workstation = devhost::Workstation::create(database_, nastaveni(std::nullopt), dialogs, windows);
     host = Host(workstation->orvian(workstation->openBrowse(devhost::kEmployeeBrowse), 0));
 }
 
@@ -62,11 +63,25 @@ void TerminalDatabase::TearDown() {
 }
 
 Host TerminalDatabase::druhyHostitel() {
-    devhost::HostSettings nastaveni;
-    nastaveni.spid = 52;
-    auto druhe = devhost::Workstation::create(database_, nastaveni, dialogs, windows);
+    auto druhe = devhost::Workstation::create(database_, nastaveni(52), dialogs, windows);
     dalsi_.push_back(druhe);
     return Host(druhe->orvian(druhe->openBrowse(devhost::kEmployeeBrowse), 0));
+}
+
+devhost::HostSettings TerminalDatabase::nastaveni(std::optional<int> spid) {
+    devhost::HostSettings s;
+    s.spid = spid;
+    s.clock = [cas = cas_] {
+        if (*cas)
+            return **cas;
+        return tsql::DateTime::parse(
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
+    };
+    return s;
+}
+
+void TerminalDatabase::nastavCas(const char* cas) {
+    *cas_ = tsql::DateTime::parse(cas);
 }
 
 Host TerminalDatabase::vPrehledu(int cislo, std::optional<std::int64_t> aktualni) {

@@ -32,6 +32,9 @@ protected:
     Host vPrehledu(int cislo, std::optional<std::int64_t> aktualni);
     // The host number of the terminal configuration browse.
     int prehledKonfiguraci();
+    // Sets what GETDATE() returns on every workstation of the test from now on ("yyyy-mm-dd
+    // hh:mm:ss"); until it is set, the machine's clock.
+    void nastavCas(const char* cas);
 
     // Runs set-up SQL through the host; the test fails when it fails.
     void sql(const QString& batch);
@@ -53,6 +56,9 @@ protected:
     RecordedDialogs terminal;
 
 private:
+    devhost::HostSettings nastaveni(std::optional<int> spid);
+
+    std::shared_ptr<std::optional<tsql::DateTime>> cas_ = std::make_shared<std::optional<tsql::DateTime>>();
     std::shared_ptr<tsql::Database> database_;
     std::vector<std::shared_ptr<devhost::Workstation>> dalsi_;
 };

@@ -23,6 +23,7 @@ tsql::SessionOptions sessionOptions(const HostSettings& settings) {
     options.serverVersion.revision = 0;
     options.hostName = settings.computerName.toStdString();
     options.programName = "provozmat-host";
+    options.clock = settings.clock;
     return options;
 }
 

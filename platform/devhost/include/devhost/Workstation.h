@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ struct HostSettings {
     int fontCharset = 238; // Central European
     QString systemDatabaseName = QStringLiteral("OrvianSystem");
     QString printFolder; // where PrintForm writes a PDF per job; empty: no PDF
+    // What GETDATE() of the workstation's session returns; unset, the machine's wall clock. Tests
+    // and the scenario driver set the time of each action through it.
+    std::function<tsql::DateTime()> clock;
 };
 
 struct PrintJob {
