@@ -67,6 +67,7 @@ protected:
 // The plug-in's event log, over which the terminal's launch action lies.
 const QString kEventLogView = QStringLiteral("hvw__LCDTerminal7EK");
 const QString kLaunchCaption = QStringLiteral("Evidence...");
+const QString kLoginTitle = QStringLiteral("Přihlášení");
 
 bool pluginInstalled(devhost::Workstation& workstation) {
     const devhost::RowSet rows =
@@ -97,13 +98,14 @@ void startTerminal(devhost::Workstation& workstation, devhost::MainWindow& main,
     dialogs.showError(QStringLiteral("The event-log browse has no action \"Evidence...\"."));
 }
 
-// Saves the terminal's window in front once it shows, then closes it, which ends the launch.
+// Saves the terminal's login screen once it shows, then closes it, which ends the launch.
 void saveTerminalScreenshot(const QString& folder, int* result) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(100);
     QObject::connect(timer, &QTimer::timeout, [timer, folder, result] {
+        // The installation shows its own modal windows first; the terminal's screen has this title.
         QWidget* front = QApplication::activeModalWidget();
-        if (!front)
+        if (!front || front->windowTitle() != kLoginTitle)
             return;
         timer->stop();
         timer->deleteLater();
