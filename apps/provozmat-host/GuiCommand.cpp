@@ -76,12 +76,21 @@ bool pluginInstalled(devhost::Workstation& workstation) {
 }
 
 // Installs the plug-in when needed, then runs the event-log browse's launch action in its window.
-void startTerminal(devhost::Workstation& workstation, devhost::MainWindow& main,
+// The silent installation needs no restart of this host: it reads the browses' registrations
+// from the database whenever it shows them.
+void startTerminal(devhost::Workstation& workstation, devhost::MainWindow& main, devhost::PluginModule& module,
                    const devhost::CommandRunner& runner, devhost::Dialogs& dialogs) {
     if (!pluginInstalled(workstation)) {
-        runner(workstation.openBrowse(devhost::kPluginListBrowse), devhost::kSilentInstallCommand);
-        if (!pluginInstalled(workstation))
-            return; // the installation has said why
+        devhost::RunOutcome outcome;
+        {
+            auto host = workstation.orvian(workstation.openBrowse(devhost::kPluginListBrowse),
+                                           devhost::kSilentInstallCommand);
+            outcome = module.run(host.get());
+        }
+        if (!outcome.ok || !pluginInstalled(workstation)) {
+            dialogs.showError(outcome.ok ? QStringLiteral("The plug-in was not installed.") : outcome.errorText);
+            return;
+        }
     }
     const auto number = devhost::findDefinedBrowse(workstation.session(), kEventLogView);
     if (!number) {
@@ -169,12 +178,12 @@ int runGui(const CommandLine& line, int argc, char** argv) {
         int result = saveScreenshots(main, QString::fromStdString(*screenshots));
         if (terminal) {
             saveTerminalScreenshot(QString::fromStdString(*screenshots), &result);
-            startTerminal(*workstation, main, runner, dialogs);
+            startTerminal(*workstation, main, *module, runner, dialogs);
         }
         return result;
     }
     if (terminal)
-        QTimer::singleShot(0, &main, [&] { startTerminal(*workstation, main, runner, dialogs); });
+        QTimer::singleShot(0, &main, [&] { startTerminal(*workstation, main, *module, runner, dialogs); });
     return application.exec();
 }
 
