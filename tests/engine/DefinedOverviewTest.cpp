@@ -12,9 +12,16 @@
 #include "screens/DefinedOverviewGrid.h"
 #include "screens/TypedGrid.h"
 
+#include "devhost/BrowseCatalog.h"
+#include "tsql/exec/Database.h"
+
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
+
+#include <exception>
+#include <latch>
+#include <thread>
 
 using namespace provozmat;
 using namespace provozmat::test;
@@ -115,6 +122,45 @@ TEST_F(DefinedOverviewTest, TwoTerminalsThatBothFoundNothingRegisterOneRow) {
     // This terminal's reading is stale now; its definition re-reads under the lock.
     EXPECT_EQ(definuj(host), prvni);
     EXPECT_TRUE(registrace().endsWith(u"|1")) << registrace().toStdString();
+}
+
+TEST_F(DefinedOverviewTest, TwoTerminalsDefiningAtOnceRegisterEveryViewOnce) {
+    // Two terminals, each with its own session on the database file and its own thread, define the
+    // same views at the same moments.
+    const QStringList views{"hvw_TestSoubeh1", "hvw_TestSoubeh2", "hvw_TestSoubeh3", "hvw_TestSoubeh4"};
+    std::vector<int> cisla[2];
+    std::exception_ptr chyby[2];
+    std::latch start(2);
+    const auto terminal = [&](int i) {
+        try {
+            devhost::ScriptedDialogs dialogy;
+            devhost::RecordingWindows okna;
+            auto pracoviste = devhost::Workstation::create(
+                tsql::Database::open(slozka.filePath(QStringLiteral("host.db")).toStdString()),
+                devhost::HostSettings{}, dialogy, okna);
+            const Host h(pracoviste->orvian(pracoviste->openBrowse(devhost::kEmployeeBrowse), 0));
+            start.arrive_and_wait();
+            for (const QString& view : views)
+                cisla[i].push_back(DefinedOverview::definuj(
+                    h, view, QString::fromUtf16(kSkupinaPrehleduOperaci), popisy(), kTelo, view));
+        } catch (...) {
+            chyby[i] = std::current_exception();
+        }
+    };
+    std::thread prvni(terminal, 0), druhy(terminal, 1);
+    prvni.join();
+    druhy.join();
+    for (const std::exception_ptr& chyba : chyby)
+        if (chyba)
+            try {
+                std::rethrow_exception(chyba);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+    EXPECT_EQ(cisla[0], cisla[1]);
+    EXPECT_EQ(hodnota("SELECT COUNT(*) FROM TabObecnyPrehled WHERE NazevSys LIKE N'hvw[_]TestSoubeh_'"), "4");
+    EXPECT_EQ(hodnota("SELECT COUNT(DISTINCT Cislo) FROM TabObecnyPrehled"),
+              hodnota("SELECT COUNT(*) FROM TabObecnyPrehled"));
 }
 
 TEST_F(DefinedOverviewTest, AChangedBodyIsRecreatedUnderItsNumberKeepingTheHostsColumnSettings) {
