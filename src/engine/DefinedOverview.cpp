@@ -39,22 +39,23 @@ bool stejneSloupce(const QString& ulozeneDefAttrs, const std::vector<TAttrOfDefP
     return true;
 }
 
-// The batch that creates or re-creates the view and its registration. It re-reads the registration
-// under an update lock, so that of two terminals defining at once the second finds the first one's
-// row and writes nothing, and a failure anywhere leaves view and registration as they were.
+// The batch that creates or re-creates the view and its registration (also a registered view that
+// was dropped meanwhile). It re-reads the registration under an update lock, so that of two terminals
+// defining at once the second finds the first one's row and writes nothing, and a failure anywhere leaves
+// view and registration as they were.
 sql::Sql davkaDefinice(const QString& view, const QString& skupina, const QString& defAttrsKodu,
                        bool ponechatDefAttrs, const sql::Sql& telo, const QString& nazev) {
     const sql::Sql vytvoreni = sql::statement("CREATE VIEW {} AS\r\n{}", {jmenoView(view), telo});
     return sql::statement(
         "DECLARE @NazevSys NVARCHAR(128), @DefView NVARCHAR(MAX), @Ulozeny NVARCHAR(MAX), @Cislo INT, "
-        "@Chyba NVARCHAR(2048)\r\n"
-        "SET @NazevSys = {}\r\nSET @DefView = {}\r\n"
+        "@Objekt NVARCHAR(300), @Chyba NVARCHAR(2048)\r\n"
+        "SET @NazevSys = {}\r\nSET @DefView = {}\r\nSET @Objekt = {}\r\n"
         "BEGIN TRY\r\nBEGIN TRANSACTION\r\n"
         "SELECT @Cislo = Cislo, @Ulozeny = DefView FROM TabObecnyPrehled WITH (UPDLOCK, HOLDLOCK) "
         "WHERE NazevSys = @NazevSys\r\n"
-        "IF @Cislo IS NULL OR @Ulozeny IS NULL "
+        "IF @Cislo IS NULL OR @Ulozeny IS NULL OR OBJECT_ID(@Objekt) IS NULL "
         "OR CAST(@Ulozeny AS VARBINARY(MAX)) <> CAST(@DefView AS VARBINARY(MAX))\r\nBEGIN\r\n"
-        "IF OBJECT_ID({}) IS NOT NULL DROP VIEW {}\r\n"
+        "IF OBJECT_ID(@Objekt) IS NOT NULL DROP VIEW {}\r\n"
         "EXEC({})\r\n"
         "IF @Cislo IS NULL\r\nBEGIN\r\n"
         "EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled', N'Cislo', 1, {}, N'', 1, 0\r\n"
@@ -172,11 +173,13 @@ int DefinedOverview::definuj(const Host& host, const QString& view, const QStrin
                              const QString& nazev) {
     bool ponechatDefAttrs = false;
     {
-        HostQuery q =
-            host.openSql(sql::statement("SELECT DefView, DefAttrs FROM TabObecnyPrehled WHERE NazevSys = {}",
-                                        {sql::text(nazevSys(view))}));
+        HostQuery q = host.openSql(sql::statement("SELECT DefView, DefAttrs, CASE WHEN OBJECT_ID({}) IS NULL "
+                                                  "THEN 0 ELSE 1 END FROM TabObecnyPrehled "
+                                                  "WHERE NazevSys = {}",
+                                                  {jmenoProObjectId(view), sql::text(nazevSys(view))}));
         if (!q.eof()) {
-            if (!q.value(0).isNull() && q.value(0).toString() == telo.text())
+            const bool viewExistuje = q.value(2).toBool();
+            if (viewExistuje && !q.value(0).isNull() && q.value(0).toString() == telo.text())
                 return najdi(host, view, true);
             ponechatDefAttrs = stejneSloupce(q.value(1).toString(), popisy);
         }

@@ -52,7 +52,8 @@ public:
     static int najdi(const Host& host, const QString& view, bool mustExist);
 
     // Makes sure that the view exists with the code's body and is registered; returns its number.
-    // A registration holding this body changes nothing (a second terminal writes nothing). Else, in
+    // A registration holding this body, with its view present, changes nothing (a second terminal
+    // writes nothing). Else, in
     // one transaction that re-reads the registration under an update lock: the view is dropped and
     // created, and either registered with the next free Cislo, the group, the caption and the
     // DefAttrs of the descriptions, or, when registered with another body, its DefView is replaced

@@ -112,6 +112,12 @@ TEST_F(DefinedOverviewTest, DefiningCreatesTheViewAndRegistersItUnderTheNextNumb
     EXPECT_EQ(definuj(druhyHostitel()), cislo);
     EXPECT_EQ(registrace(), pred);
     EXPECT_EQ(hodnota("SELECT OBJECT_ID(N'dbo.hvw_TestPrehledDilu')"), objekt);
+
+    // A registered view that was dropped comes back under its number.
+    sql("DROP VIEW dbo.hvw_TestPrehledDilu");
+    EXPECT_EQ(definuj(host), cislo);
+    EXPECT_EQ(hodnota("SELECT COUNT(*) FROM dbo.hvw_TestPrehledDilu"), "3");
+    EXPECT_EQ(registrace(), pred);
 }
 
 TEST_F(DefinedOverviewTest, TwoTerminalsThatBothFoundNothingRegisterOneRow) {
