@@ -65,8 +65,9 @@ WHERE p.Akce IN (20, 30) AND ISNULL(p.IDKolegy, 0) <= 0
     AND (s.ID IS NULL OR ISNULL(s.IDKolegy, 0) <> -p.ID)
 GO
 -- ID1 is the run's start row: on 10 its own ID; on 11, 21 and 31 the ID1 of the row it closes;
--- on 20 and 30 a start row of the same worker, workplace and routing row; none on helper rows;
--- on 70 the routing row's own ID1 (while the routing row exists).
+-- on 20 and 30 a start row of the same worker, workplace and routing row (while that row exists:
+-- cancelling a start deletes its start row and leaves its closed interruptions); none on helper
+-- rows; on 70 the routing row's own ID1 (while the routing row exists).
 SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
 LEFT JOIN KTab_LCDTerminal7EK k ON t.Akce IN (11, 21, 31) AND k.ID = t.IDKolegy
@@ -75,8 +76,8 @@ LEFT JOIN TabPrPostup r ON t.Akce = 70 AND r.IDPrikaz = t.IDPrikaz AND r.Doklad 
     AND r.IDOdchylkyDo IS NULL
 WHERE (t.Akce = 10 AND ISNULL(t.ID1, 0) <> t.ID)
     OR (t.Akce IN (11, 21, 31) AND k.ID IS NOT NULL AND ISNULL(t.ID1, 0) <> ISNULL(k.ID1, 0))
-    OR (t.Akce IN (20, 30)
-        AND (s.ID IS NULL OR s.Akce <> 10 OR s.IDZam <> t.IDZam
+    OR (t.Akce IN (20, 30) AND s.ID IS NOT NULL
+        AND (s.Akce <> 10 OR s.IDZam <> t.IDZam
             OR ISNULL(s.IDPracoviste, -1) <> ISNULL(t.IDPracoviste, -1)
             OR ISNULL(s.IDPrikaz, -1) <> ISNULL(t.IDPrikaz, -1) OR ISNULL(s.Doklad, -1) <> ISNULL(t.Doklad, -1)
             OR ISNULL(s.Alt, N'') <> ISNULL(t.Alt, N'')))

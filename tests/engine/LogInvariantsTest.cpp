@@ -67,6 +67,10 @@ std::string popis(const Poruseni& p) {
 TEST_F(LogInvariantsTest, ASoundLogWithEveryActionCodeBreaksNoRule) {
     EXPECT_EQ(popis(LogInvariants::violations(host)), "(nothing)");
     EXPECT_EQ(LogInvariants::rules().size(), 11) << LogInvariants::rules().join(u' ').toStdString();
+    // Cancelling a start deletes its start row and its helpers' rows; its closed unattended run stays.
+    EXPECT_EQ(popis(poZmene("DELETE KTab_LCDTerminal7EK WHERE PomocnikProIDKolegy = 130\r\n"
+                            "DELETE KTab_LCDTerminal7EK WHERE ID = 130")),
+              "(nothing)");
 }
 
 TEST_F(LogInvariantsTest, EachBrokenLogIsReportedByTheRuleItBreaks) {
@@ -112,6 +116,9 @@ TEST_F(LogInvariantsTest, EachBrokenLogIsReportedByTheRuleItBreaks) {
         {"a helper row with an ID1",
          "UPDATE KTab_LCDTerminal7EK SET ID1 = 100 WHERE ID = 103",
          {{"id1", {103}}}},
+        {"an interruption whose ID1 names another worker's start row",
+         "UPDATE KTab_LCDTerminal7EK SET IDZam = 3 WHERE ID IN (131, 132)",
+         {{"id1", {131}}}},
         {"an interruption whose ID1 names no start row of its worker",
          "UPDATE KTab_LCDTerminal7EK SET ID1 = 120 WHERE ID = 111",
          {{"id1", {111}}, {"negative-pointer", {110}}, {"open-pause-held-by-its-start", {111}}}},
