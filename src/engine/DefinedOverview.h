@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 
 #include <vector>
@@ -21,8 +22,8 @@ class Host;
 class HostQuery;
 
 // The overview groups the screens register their views in.
-inline constexpr const char16_t* kSkupinaPrehleduOperaci = u"Plg_TerminatekOperaci";
-inline constexpr const char16_t* kSkupinaPrehleduTerminatek = u"Terminatek";
+inline constexpr QStringView kSkupinaPrehleduOperaci = u"Plg_TerminatekOperaci";
+inline constexpr QStringView kSkupinaPrehleduTerminatek = u"Terminatek";
 
 enum class DruhSloupcePrehledu { Cislo, Datum, Zaskrtavatko, Text };
 

@@ -62,7 +62,7 @@ protected:
 
     int definuj(const Host& h, const sql::Sql& telo = kTelo,
                 const std::vector<TAttrOfDefPreh>& p = popisy()) {
-        return DefinedOverview::definuj(h, kView, QString::fromUtf16(kSkupinaPrehleduOperaci), p, telo,
+        return DefinedOverview::definuj(h, kView, kSkupinaPrehleduOperaci.toString(), p, telo,
                                         QStringLiteral("Přehled dílů"));
     }
 
@@ -92,9 +92,9 @@ TEST_F(DefinedOverviewTest, DefiningCreatesTheViewAndRegistersItUnderTheNextNumb
         EXPECT_EQ(e.message(), "Definovaný přehled hvw_TestPrehledDilu nebyl nalezen.");
     }
 
-    const int cislo = DefinedOverview::definuj(host, QStringLiteral("DBO.") + kView,
-                                               QString::fromUtf16(kSkupinaPrehleduOperaci), popisy(), kTelo,
-                                               QStringLiteral("Přehled dílů"));
+    const int cislo =
+        DefinedOverview::definuj(host, QStringLiteral("DBO.") + kView, kSkupinaPrehleduOperaci.toString(),
+                                 popisy(), kTelo, QStringLiteral("Přehled dílů"));
     EXPECT_EQ(cislo, DefinedOverview::kZakladCisla + nejvyssi + 1);
     EXPECT_EQ(DefinedOverview::najdi(host, QStringLiteral("dbo.") + kView, true), cislo);
     EXPECT_EQ(registrace(), QStringLiteral("Plg_TerminatekOperaci|%1|Přehled dílů|hvw_TestPrehledDilu|%2|"
@@ -147,8 +147,8 @@ TEST_F(DefinedOverviewTest, TwoTerminalsDefiningAtOnceRegisterEveryViewOnce) {
             const Host h(pracoviste->orvian(pracoviste->openBrowse(devhost::kEmployeeBrowse), 0));
             start.arrive_and_wait();
             for (const QString& view : views)
-                cisla[i].push_back(DefinedOverview::definuj(
-                    h, view, QString::fromUtf16(kSkupinaPrehleduOperaci), popisy(), kTelo, view));
+                cisla[i].push_back(DefinedOverview::definuj(h, view, kSkupinaPrehleduOperaci.toString(),
+                                                            popisy(), kTelo, view));
         } catch (...) {
             chyby[i] = std::current_exception();
         }
@@ -209,11 +209,38 @@ TEST_F(DefinedOverviewTest, ABodyThatFailsLeavesViewAndRegistrationAsTheyWere) {
     EXPECT_EQ(DefinedOverview::najdi(host, kView, true), cislo);
 
     EXPECT_THROW(DefinedOverview::definuj(host, QStringLiteral("hvw_TestNic"),
-                                          QString::fromUtf16(kSkupinaPrehleduTerminatek), popisy(),
+                                          kSkupinaPrehleduTerminatek.toString(), popisy(),
                                           "SELECT Nic FROM TestDily", QStringLiteral("Nic")),
                  PluginError);
     EXPECT_EQ(DefinedOverview::najdi(host, QStringLiteral("hvw_TestNic"), false), -1);
     EXPECT_EQ(hodnota("SELECT CASE WHEN OBJECT_ID(N'dbo.hvw_TestNic') IS NULL THEN 0 ELSE 1 END"), "0");
+}
+
+TEST(DefAttrsText, ReadsItsOwnLinesTheHostsLongerOnesAndDamagedOnes) {
+    const std::vector<TAttrOfDefPreh> p{popisSloupce("A", "Á", true, ",0.", 12),
+                                        popisSloupce("B", "", false)};
+    const auto pole = [](const QStringList& p) { return p.join(QChar(1)); };
+    EXPECT_EQ(defAttrs(p), pole({"A", "Á", "", "12", ",0.", "1", "0", "1", "1"}) + u'\r' +
+                               pole({"B", "", "", "0", "", "0", "0", "1", "2"}));
+    const auto radek = [](const RadekDefAttrs& r) {
+        return QStringLiteral("%1|%2|%3|%4|%5|@%6")
+            .arg(r.popis.SysName, r.popis.UserName, r.popis.Maska)
+            .arg(r.popis.Verejny ? 1 : 0)
+            .arg(r.popis.Sirka)
+            .arg(r.pozice);
+    };
+    QStringList precteno;
+    // Our own text; a host line of 24 fields after a CR LF; a line cut short; an empty line; a width
+    // and a position that are not numbers.
+    const QString host = pole({"C", "Cé", "C", "7", "#,##0", "1", "1", "1", "4", "0", "0", "",
+                               "",  "0",  "0", "0", "0",     "0", "0", "0", "",  "",  "0", "0"});
+    const QString text = defAttrs(p) + "\r\n" + host + u'\r' + pole({"D", "Dé"}) + "\r\r" +
+                         pole({"E", "E", "", "x", "", "1", "0", "1", "?"});
+    for (const RadekDefAttrs& r : ctiDefAttrs(text))
+        precteno.append(radek(r));
+    EXPECT_EQ(precteno, (QStringList{"A|Á|,0.|1|12|@1", "B|||0|0|@2", "C|Cé|#,##0|1|7|@4", "D|Dé||0|0|@4",
+                                     "E|E||1|0|@5"}));
+    EXPECT_EQ(sloupceDefAttrs(host + "\r" + defAttrs(p)), (QStringList{"C", "A", "B"}));
 }
 
 // A built column as one line: name, caption, kind, mask, width in characters, position, visibility.
