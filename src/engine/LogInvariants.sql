@@ -9,7 +9,8 @@
 -- open 20 or 30 row) while interrupted or unattended. Helper rows (40, 41) hang on their start
 -- row through PomocnikProIDKolegy. Each rule scans the log and joins rows by their ID.
 -- Comparisons of columns that may be NULL spell out "differs, NULL included" with plain operators
--- rather than ISNULL, which keeps the joins cheap on large logs.
+-- rather than ISNULL, and a rule with checks per action code is one query per code joined by
+-- UNION, so that each row is joined only where its code needs it: this keeps large logs cheap.
 
 -- Every row carries one of the terminal's action codes.
 SELECT N'known-action' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
@@ -73,39 +74,54 @@ GO
 -- rows; on 70 the routing row's own ID1 (while the routing row exists).
 SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
-LEFT JOIN KTab_LCDTerminal7EK k ON t.Akce IN (11, 21, 31) AND k.ID = t.IDKolegy
-LEFT JOIN KTab_LCDTerminal7EK s ON t.Akce IN (20, 30) AND s.ID = t.ID1
-LEFT JOIN TabPrPostup r ON t.Akce = 70 AND r.IDPrikaz = t.IDPrikaz AND r.Doklad = t.Doklad AND r.Alt = t.Alt
+WHERE t.Akce = 10 AND (t.ID1 IS NULL OR t.ID1 <> t.ID)
+UNION ALL
+SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
+FROM KTab_LCDTerminal7EK t
+INNER JOIN KTab_LCDTerminal7EK k ON k.ID = t.IDKolegy
+WHERE t.Akce IN (11, 21, 31) AND (t.ID1 <> k.ID1 OR (t.ID1 IS NULL AND k.ID1 IS NOT NULL) OR (t.ID1 IS NOT NULL AND k.ID1 IS NULL))
+UNION ALL
+SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
+FROM KTab_LCDTerminal7EK t
+INNER JOIN KTab_LCDTerminal7EK s ON s.ID = t.ID1
+WHERE t.Akce IN (20, 30)
+    AND (s.Akce <> 10 OR s.IDZam <> t.IDZam
+        OR (s.IDPracoviste <> t.IDPracoviste OR (s.IDPracoviste IS NULL AND t.IDPracoviste IS NOT NULL) OR (s.IDPracoviste IS NOT NULL AND t.IDPracoviste IS NULL))
+        OR (s.IDPrikaz <> t.IDPrikaz OR (s.IDPrikaz IS NULL AND t.IDPrikaz IS NOT NULL) OR (s.IDPrikaz IS NOT NULL AND t.IDPrikaz IS NULL))
+        OR (s.Doklad <> t.Doklad OR (s.Doklad IS NULL AND t.Doklad IS NOT NULL) OR (s.Doklad IS NOT NULL AND t.Doklad IS NULL))
+        OR (s.Alt <> t.Alt OR (s.Alt IS NULL AND t.Alt IS NOT NULL) OR (s.Alt IS NOT NULL AND t.Alt IS NULL)))
+UNION ALL
+SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
+FROM KTab_LCDTerminal7EK t
+WHERE t.Akce IN (40, 41) AND t.ID1 IS NOT NULL
+UNION ALL
+SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
+FROM KTab_LCDTerminal7EK t
+INNER JOIN TabPrPostup r ON r.IDPrikaz = t.IDPrikaz AND r.Doklad = t.Doklad AND r.Alt = t.Alt
     AND r.IDOdchylkyDo IS NULL
-WHERE (t.Akce = 10 AND (t.ID1 IS NULL OR t.ID1 <> t.ID))
-    OR (t.Akce IN (11, 21, 31) AND k.ID IS NOT NULL AND (t.ID1 <> k.ID1 OR (t.ID1 IS NULL AND k.ID1 IS NOT NULL) OR (t.ID1 IS NOT NULL AND k.ID1 IS NULL)))
-    OR (t.Akce IN (20, 30) AND s.ID IS NOT NULL
-        AND (s.Akce <> 10 OR s.IDZam <> t.IDZam
-            OR (s.IDPracoviste <> t.IDPracoviste OR (s.IDPracoviste IS NULL AND t.IDPracoviste IS NOT NULL) OR (s.IDPracoviste IS NOT NULL AND t.IDPracoviste IS NULL))
-            OR (s.IDPrikaz <> t.IDPrikaz OR (s.IDPrikaz IS NULL AND t.IDPrikaz IS NOT NULL) OR (s.IDPrikaz IS NOT NULL AND t.IDPrikaz IS NULL))
-            OR (s.Doklad <> t.Doklad OR (s.Doklad IS NULL AND t.Doklad IS NOT NULL) OR (s.Doklad IS NOT NULL AND t.Doklad IS NULL))
-            OR (s.Alt <> t.Alt OR (s.Alt IS NULL AND t.Alt IS NOT NULL) OR (s.Alt IS NOT NULL AND t.Alt IS NULL))))
-    OR (t.Akce IN (40, 41) AND t.ID1 IS NOT NULL)
-    OR (t.Akce = 70 AND r.ID IS NOT NULL AND (t.ID1 <> r.ID1 OR (t.ID1 IS NULL AND r.ID1 IS NOT NULL) OR (t.ID1 IS NOT NULL AND r.ID1 IS NULL)))
+WHERE t.Akce = 70 AND (t.ID1 <> r.ID1 OR (t.ID1 IS NULL AND r.ID1 IS NOT NULL) OR (t.ID1 IS NOT NULL AND r.ID1 IS NULL))
 GO
 -- Only helper rows carry PomocnikProIDKolegy, and every helper row does: it names a start row of
 -- the same workplace and routing row, and a 41 row names the same start row as its 40 row.
-SELECT N'helper-hangs-on-a-start' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1,
-    t.CelkCasS
+SELECT N'helper-hangs-on-a-start' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
-LEFT JOIN KTab_LCDTerminal7EK s ON s.ID = t.PomocnikProIDKolegy
-LEFT JOIN KTab_LCDTerminal7EK o ON t.Akce = 41 AND o.ID = t.IDKolegy
 WHERE (t.Akce NOT IN (40, 41) AND t.PomocnikProIDKolegy IS NOT NULL)
-    OR (t.Akce IN (40, 41)
-        AND (t.PomocnikProIDKolegy IS NULL
-            OR (s.ID IS NOT NULL
-                AND (s.Akce <> 10
-                    OR (s.IDPracoviste <> t.IDPracoviste OR (s.IDPracoviste IS NULL AND t.IDPracoviste IS NOT NULL) OR (s.IDPracoviste IS NOT NULL AND t.IDPracoviste IS NULL))
-                    OR (s.IDPrikaz <> t.IDPrikaz OR (s.IDPrikaz IS NULL AND t.IDPrikaz IS NOT NULL) OR (s.IDPrikaz IS NOT NULL AND t.IDPrikaz IS NULL))
-                    OR (s.Doklad <> t.Doklad OR (s.Doklad IS NULL AND t.Doklad IS NOT NULL) OR (s.Doklad IS NOT NULL AND t.Doklad IS NULL))
-                    OR (s.Alt <> t.Alt OR (s.Alt IS NULL AND t.Alt IS NOT NULL) OR (s.Alt IS NOT NULL AND t.Alt IS NULL))))
-            OR (o.ID IS NOT NULL
-                AND (o.PomocnikProIDKolegy IS NULL OR o.PomocnikProIDKolegy <> t.PomocnikProIDKolegy))))
+    OR (t.Akce IN (40, 41) AND t.PomocnikProIDKolegy IS NULL)
+UNION
+SELECT N'helper-hangs-on-a-start' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
+FROM KTab_LCDTerminal7EK t
+INNER JOIN KTab_LCDTerminal7EK s ON s.ID = t.PomocnikProIDKolegy
+WHERE t.Akce IN (40, 41)
+    AND (s.Akce <> 10
+        OR (s.IDPracoviste <> t.IDPracoviste OR (s.IDPracoviste IS NULL AND t.IDPracoviste IS NOT NULL) OR (s.IDPracoviste IS NOT NULL AND t.IDPracoviste IS NULL))
+        OR (s.IDPrikaz <> t.IDPrikaz OR (s.IDPrikaz IS NULL AND t.IDPrikaz IS NOT NULL) OR (s.IDPrikaz IS NOT NULL AND t.IDPrikaz IS NULL))
+        OR (s.Doklad <> t.Doklad OR (s.Doklad IS NULL AND t.Doklad IS NOT NULL) OR (s.Doklad IS NOT NULL AND t.Doklad IS NULL))
+        OR (s.Alt <> t.Alt OR (s.Alt IS NULL AND t.Alt IS NOT NULL) OR (s.Alt IS NOT NULL AND t.Alt IS NULL)))
+UNION
+SELECT N'helper-hangs-on-a-start' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
+FROM KTab_LCDTerminal7EK t
+INNER JOIN KTab_LCDTerminal7EK o ON o.ID = t.IDKolegy
+WHERE t.Akce = 41 AND (o.PomocnikProIDKolegy IS NULL OR o.PomocnikProIDKolegy <> t.PomocnikProIDKolegy)
 GO
 -- No helper is still present (an open 40 row) on a run that is finished or gone.
 SELECT N'open-helper-on-a-running-start' AS Pravidlo, h.ID, h.Akce, h.IDKolegy, h.PomocnikProIDKolegy, h.ID1,
@@ -132,10 +148,13 @@ WHERE c.Akce IN (21, 31)
                 AND DATEPART(millisecond, c.DatumPor) < DATEPART(millisecond, o.DatumPor))))
 GO
 -- No pointer names a missing row: neither IDKolegy (by its absolute value) nor PomocnikProIDKolegy.
-SELECT N'pointer-to-a-missing-row' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1,
-    t.CelkCasS
+SELECT N'pointer-to-a-missing-row' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
 LEFT JOIN KTab_LCDTerminal7EK k ON k.ID = CASE WHEN t.IDKolegy < 0 THEN -t.IDKolegy ELSE t.IDKolegy END
+WHERE t.IDKolegy IS NOT NULL AND k.ID IS NULL
+UNION
+SELECT N'pointer-to-a-missing-row' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
+FROM KTab_LCDTerminal7EK t
 LEFT JOIN KTab_LCDTerminal7EK p ON p.ID = t.PomocnikProIDKolegy
-WHERE (t.IDKolegy IS NOT NULL AND k.ID IS NULL) OR (t.PomocnikProIDKolegy IS NOT NULL AND p.ID IS NULL)
+WHERE t.PomocnikProIDKolegy IS NOT NULL AND p.ID IS NULL
 GO
