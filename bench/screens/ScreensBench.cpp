@@ -144,13 +144,3 @@ BENCHMARK(ButtonMatrix200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace provozmat
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikace(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,27 +4,15 @@
 // 1,000,000 rows. Targets: a session under 10 ms, an identification and a password check under
 // 5 ms each.
 
+#include "InstalledHost.h"
+
 #include "base/Host.h"
-#include "core/PluginKonfig.h"
-#include "definitions/CompiledDefinitions.h"
-#include "definitions/Installation.h"
-#include "definitions/Preparation.h"
-#include "hostui/InstallationRun.h"
 #include "terminal/GlobalData.h"
 #include "terminal/RecordedDialogs.h"
-
-#include "devhost/BrowseCatalog.h"
-#include "devhost/HostDatabaseSetup.h"
-#include "devhost/ScriptedDialogs.h"
-#include "devhost/Workstation.h"
-#include "tsql/exec/Database.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include <stdexcept>
 
 using namespace provozmat;
 
@@ -57,15 +45,6 @@ void naplnEvidenci(const Host& host) {
 // configuration row for this computer that asks for a password, and one worker with a password.
 struct Pracoviste {
     Pracoviste() {
-        const std::string cesta = slozka.filePath(QStringLiteral("terminal.db")).toStdString();
-        devhost::initHostDatabase(cesta, devhost::DatabaseSize::Benchmark, true);
-        workstation = devhost::Workstation::create(tsql::Database::open(cesta), devhost::HostSettings{},
-                                                   dialogs, windows);
-        host = Host(workstation->orvian(workstation->openBrowse(devhost::kEmployeeBrowse), 0));
-        TplgDefinice d = zkompilovaneDefinice();
-        pripravDefinice(d, {QStringLiteral("KTab"), QString(), TPluginKonfig::kVerzePluginu}, host);
-        if (!Instalace(host, d, identitaInstalace(), true, {}).spust().dokonceno)
-            throw std::runtime_error("the plug-in could not be installed");
         naplnEvidenci(host);
         qputenv("COMPUTERNAME", "BENCH");
         host.execSql(
@@ -74,11 +53,8 @@ struct Pracoviste {
             "INSERT TabCisZam_Ext(ID, _VstupniKodLCD) SELECT ID, N'heslo' FROM TabCisZam WHERE "
             "Cislo=990001");
     }
-    QTemporaryDir slozka;
-    devhost::ScriptedDialogs dialogs;
-    devhost::RecordingWindows windows;
-    std::shared_ptr<devhost::Workstation> workstation;
-    Host host;
+    bench::InstalledHost databaze{devhost::DatabaseSize::Benchmark};
+    const Host& host = databaze.host();
 };
 
 Pracoviste& pracoviste() {

@@ -9,9 +9,9 @@ namespace provozmat {
 struct TAttrOfDefPreh {
     QString SysName;  // the column's name in the view
     QString UserName; // the caption; empty: the column is never shown
-    QString Maska;    // the display format of numbers; empty: the default
+    QString Maska;    // the display format of numbers; empty: the kind's default
     bool Verejny = false;
-    int Sirka = 0; // width in characters; 0: the default width
+    int Sirka = 0; // width in characters; 0 or less: the default width
 };
 
 } // namespace provozmat
