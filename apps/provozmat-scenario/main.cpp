@@ -2,6 +2,7 @@
 // (docs/scenario.md) on a host database through the plug-in's engine, as the terminal screens would.
 // It links the plug-in's code, which the development host must not, so it is a program of its own.
 
+#include "InvariantCheck.h"
 #include "ScenarioScript.h"
 #include "ScenarioTerminals.h"
 
@@ -58,6 +59,11 @@ Arguments parseArguments(int argc, char** argv) {
     return arguments;
 }
 
+// The checks of the build for the check verb. The invariant checker of the event log registers here:
+//   scenario::registerInvariantCheck([](const provozmat::Host& host) { return ...violations...; });
+// Without it, check answers that it was skipped.
+void registerChecks() {}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +90,7 @@ int main(int argc, char** argv) {
             if (!journal)
                 throw std::runtime_error("cannot write " + *arguments.journal);
         }
+        registerChecks();
         scenario::ScenarioTerminals terminals(tsql::Database::open(arguments.database));
         return scenario::runScenarioScript(arguments.script == "-" ? std::cin : file, terminals, std::cout,
                                            arguments.journal ? &journal : nullptr);
