@@ -297,4 +297,60 @@ TEST_F(ScenarioProcesses, RandomWalksOfSeveralTerminalsWriteEachSuccessOnce) {
         << answer.toStdString();
 }
 
+// One terminal's script: each line's answer, expectations that hold and that do not, malformed lines
+// and refusals in the driver's and the terminal's words; the whole script runs and the exit status
+// says that something did not go as expected.
+TEST_F(ScenarioProcesses, ScriptAnswersEveryLineAndFailsOnAnUnmetExpectation) {
+    sql(QStringLiteral("UPDATE KTab_LCDKonfigurace7EK SET LimitCasuVP=NULL WHERE ID=0"));
+    const QStringList script = {
+        QStringLiteral("# worker 101 at the lathe"),
+        QString(),
+        QStringLiteral("2026-08-26 08:00:00 T1 101 workplace A000000103B SDR => ok"),
+        QStringLiteral("2026-08-26 08:00:05 T1 101 start \"A000000103B\"   # at SDR now"),
+        QStringLiteral("2026-08-26 08:00:06 T1 101 start A000000103B => error \"Operace je již\""),
+        QStringLiteral("2026-08-26 08:10:00 T1 101 interrupt A000000103B => error \"Přerušit\""),
+        QStringLiteral("2026-08-26 8:10 T1 101 resume A000000103B"),
+        QStringLiteral("2026-08-26 08:11:00 T1 101 start A000000199B => ok"),
+        QStringLiteral("2026-08-26 08:12:00 T1 101 helper-in A000000103B 999"),
+        QStringLiteral("2026-08-26 08:13:00 T1 101 resume A000000102B"),
+        QStringLiteral("2026-08-26 08:14:00 T1 101 start-order A000000101B"),
+        QStringLiteral("2026-08-26 08:15:00 T1 101 workplace A000000101B XYZ => error \"Pracoviště nebylo\""),
+        QStringLiteral("2026-08-26 08:20:00 T1 101 resume A000000103B => ok"),
+        QStringLiteral("2026-08-26 08:21:00 T1 101 start A000000101B => error"),
+    };
+    const QString path = slozka.filePath(QStringLiteral("one.scn"));
+    write(path, script.join(u'\n') + u'\n');
+    QProcess driver;
+    const QString output = runDriver(path, slozka.filePath(QStringLiteral("one.journal")), driver);
+    ASSERT_TRUE(driver.waitForFinished(60000));
+    EXPECT_EQ(driver.exitCode(), 1);
+    EXPECT_EQ(
+        read(output).split(u'\n', Qt::SkipEmptyParts),
+        QStringList({
+            QStringLiteral("3: ok"),
+            QStringLiteral("4: ok"),
+            QStringLiteral("5: error \"Operace je již zahájena\""),
+            QStringLiteral("6: ok"),
+            QStringLiteral("6: expected error \"Přerušit\""),
+            QStringLiteral("7: malformed line: \"2026-08-26 8:10\" is not a time of the form yyyy-mm-dd "
+                           "hh:mm:ss"),
+            QStringLiteral("8: error \"Operace nebyla nalezena.\""),
+            QStringLiteral("8: expected ok"),
+            QStringLiteral("9: error \"Pomocník 999 nebyl nalezen.\""),
+            QStringLiteral("9: expected ok"),
+            QStringLiteral("10: error \"Pracovník nemá rozpracovanou operaci A000000102B.\""),
+            QStringLiteral("10: expected ok"),
+            QStringLiteral("11: error \"Zahájení celého výrobního příkazu se nenabízí.\""),
+            QStringLiteral("11: expected ok"),
+            QStringLiteral("12: error \"Pracoviště nebylo nalezeno\""),
+            QStringLiteral("13: ok"),
+            QStringLiteral("14: malformed line: => error needs the error text or its beginning in quotes"),
+        }));
+    // The start at the changed workplace, its interruption and resumption; the refusals wrote nothing.
+    EXPECT_EQ(log(), QStringList({QStringLiteral("1|10|101|SDR|3|-|-|1|08:00:05|-|0"),
+                                  QStringLiteral("2|20|101|SDR|3|3|-|1|08:10:00|-|0"),
+                                  QStringLiteral("3|21|101|SDR|3|2|-|1|08:20:00|600|0")}));
+    EXPECT_EQ(read(slozka.filePath(QStringLiteral("one.journal"))).count(u'\n'), 4);
+}
+
 } // namespace provozmat::test
