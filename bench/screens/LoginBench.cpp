@@ -23,7 +23,7 @@ public:
     void faze(int f) { vstupDoFaze(f); }
 };
 
-Host scriptedHost(std::shared_ptr<testhost::ScriptedHost>& host) {
+Host scriptedHost(ov::ComPtr<testhost::ScriptedHost>& host) {
     host = testhost::ScriptedHost::create();
     // No configuration row: the defaults.
     host->answerContaining(QStringLiteral("FROM KTab_LCDKonfigurace7EK"),
@@ -33,7 +33,7 @@ Host scriptedHost(std::shared_ptr<testhost::ScriptedHost>& host) {
 }
 
 void LoginScreenShown(benchmark::State& state) {
-    std::shared_ptr<testhost::ScriptedHost> skriptovany;
+    ov::ComPtr<testhost::ScriptedHost> skriptovany;
     const Host host = scriptedHost(skriptovany);
     RecordedDialogs dialogy;
     for (auto _ : state) {
@@ -47,7 +47,7 @@ void LoginScreenShown(benchmark::State& state) {
 BENCHMARK(LoginScreenShown)->Unit(benchmark::kMillisecond);
 
 void LoginPhaseChange(benchmark::State& state) {
-    std::shared_ptr<testhost::ScriptedHost> skriptovany;
+    ov::ComPtr<testhost::ScriptedHost> skriptovany;
     const Host host = scriptedHost(skriptovany);
     RecordedDialogs dialogy;
     TGlobalData gd(host, dialogy);

@@ -177,7 +177,9 @@ TEST_F(Soubeh, TwoTerminalsOfOneWorkerAtAGroupingWorkplaceKeepEveryChainWhole) {
     const auto beh = [&](Terminal& t, bool pomocnici) {
         TGlobalData gd(t.host, t.dialogy);
         gd.PrihlasitZamestnance(QStringLiteral("101"));
-        for (int i = 0; i < 12; ++i) {
+        // Twelve rounds, and more (within a bound) until the terminal has got in once: how the
+        // threads interleave decides whether the other terminal's state let it in meanwhile.
+        for (int i = 0; i < 12 || (t.uspechy[0] == 0 && i < 400); ++i) {
             for (int krok = 0; krok < 2; ++krok) {
                 const QString chyba = chybaVolani([&] {
                     HostQuery q = t.host.openSql(sql::statement(
