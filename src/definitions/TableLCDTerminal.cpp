@@ -55,9 +55,12 @@ TplgTabulkaDef tabulkaLCDTerminal() {
     };
     // clang-format on
     // The terminal reads the log by worker (and workplace), by the chaining pointer and by the
-    // helped start row; these keep every terminal action away from a scan of the whole log.
+    // helped start row; these keep every terminal action away from a scan of the whole log. The
+    // worker's open rows (IDKolegy NULL, or negative while an interruption or unattended row is open) are
+    // found through IDZam,IDKolegy without reading his whole history.
     t.Constraints = {
         {.Typ = coIndex, .Atributy = "IDZam,IDPracoviste"},
+        {.Typ = coIndex, .Atributy = "IDZam,IDKolegy"},
         {.Typ = coIndex, .Atributy = "IDKolegy"},
         {.Typ = coIndex, .Atributy = "PomocnikProIDKolegy"},
     };
