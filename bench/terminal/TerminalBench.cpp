@@ -4,11 +4,11 @@
 // under 10 ms, an identification and a password check under 5 ms each.
 
 #include "base/Host.h"
-#include "core/PluginKonfig.h"
 #include "definitions/CompiledDefinitions.h"
-#include "definitions/Installation.h"
+#include "definitions/PluginKonfig.h"
 #include "definitions/Preparation.h"
 #include "hostui/InstallationRun.h"
+#include "install/Installation.h"
 #include "terminal/GlobalData.h"
 #include "terminal/RecordedDialogs.h"
 

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,9 @@ public:
     QStringList registeredTables;
     QStringList importedFiles;
     QStringList log; // one line per host service that changed nothing but is worth seeing
+    // When set, gets every batch a plug-in sends through this workstation's host interfaces
+    // (ExecSql and OpenSql), exactly as sent, before it runs.
+    std::function<void(const QString& batch)> recordBatch;
 
 private:
     Workstation(std::shared_ptr<tsql::Database> database, HostSettings settings, Dialogs& dialogs,
