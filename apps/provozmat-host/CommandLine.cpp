@@ -11,8 +11,8 @@ namespace {
 
 const std::set<std::string> kFlags = {"force", "help", "yes", "terminal"};
 const std::set<std::string> kValueOptions = {
-    "db",       "size",  "seed", "browse",      "command",      "current",      "marked",
-    "computer", "login", "spid", "sql-version", "host-version", "print-folder", "screenshots"};
+    "db",    "size", "seed",        "browse",       "command",      "current",     "marked", "computer",
+    "login", "spid", "sql-version", "host-version", "print-folder", "screenshots", "record"};
 
 int parseInteger(const std::string& name, const std::string& text) {
     std::size_t used = 0;
@@ -34,6 +34,7 @@ const char* const kUsage =
     "  init   --db FILE [--size demo|benchmark] [--seed N] [--force]\n"
     "  sql    --db FILE [SCRIPT]            (standard input without SCRIPT)\n"
     "  plugin --db FILE --browse N --command ID [--current ID] [--marked ID,ID...] [--yes]\n"
+    "         [--record SCRIPT]             (the plug-in's batches, written as a script)\n"
     "  gui    --db FILE [--terminal] [--screenshots DIR]\n"
     "common options: --computer NAME --login NAME --spid N --sql-version MAJOR.MINOR.BUILD\n"
     "                --host-version HEX16 --print-folder DIR\n";

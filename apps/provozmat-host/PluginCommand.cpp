@@ -1,17 +1,22 @@
 // plugin: one Run of the plug-in module in a browse context, without windows. Dialogs are
 // written to standard output as the user would have read them; what the plug-in asked of the
-// host (browses, documents, print jobs, registered tables) is listed after the run.
+// host (browses, documents, print jobs, registered tables) is listed after the run. With
+// --record, every batch the plug-in sent is written to that file as a script, also when the
+// run fails.
 
 #include "Commands.h"
 
+#include "devhost/BatchRecorder.h"
 #include "devhost/HostText.h"
 #include "devhost/PluginModule.h"
 #include "devhost/PrintingDialogs.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace provozmathost {
@@ -50,6 +55,13 @@ void report(devhost::Workstation& workstation, const devhost::RecordingWindows& 
         out << "[host] the plug-in asks for the host to be restarted\n";
 }
 
+void writeScript(const std::string& path, const QString& script) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script.toUtf8()) < 0)
+        throw std::runtime_error("cannot write the recorded batches to " + path + ": " +
+                                 file.errorString().toStdString());
+}
+
 } // namespace
 
 int runPlugin(const CommandLine& line, int argc, char** argv) {
@@ -80,8 +92,15 @@ int runPlugin(const CommandLine& line, int argc, char** argv) {
     auto module = devhost::PluginModule::load(devhost::PluginModule::besideExecutable());
     devhost::RunOutcome outcome;
     {
-        auto host = workstation->orvian(browse, command);
-        outcome = module->run(host.get());
+        std::optional<devhost::BatchRecorder> recorder;
+        if (line.option("record"))
+            recorder.emplace(*workstation);
+        {
+            auto host = workstation->orvian(browse, command);
+            outcome = module->run(host.get());
+        }
+        if (recorder)
+            writeScript(*line.option("record"), recorder->script());
     }
     report(*workstation, windows, std::cout);
     if (!outcome.ok) {

@@ -12,9 +12,9 @@
 #include "RawSql.h"
 
 #include "base/Host.h"
-#include "core/PluginKonfig.h"
+#include "definitions/PluginKonfig.h"
 #include "definitions/CompiledDefinitions.h"
-#include "definitions/Installation.h"
+#include "install/Installation.h"
 #include "definitions/Preparation.h"
 #include "engine/Operace.h"
 #include "engine/PrehledOperaci.h"

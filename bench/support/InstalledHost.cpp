@@ -1,8 +1,8 @@
 #include "InstalledHost.h"
 
-#include "core/PluginKonfig.h"
+#include "definitions/PluginKonfig.h"
 #include "definitions/CompiledDefinitions.h"
-#include "definitions/Installation.h"
+#include "install/Installation.h"
 #include "definitions/Preparation.h"
 #include "hostui/InstallationRun.h"
 

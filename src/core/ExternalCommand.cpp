@@ -5,9 +5,9 @@
 #include "base/PluginError.h"
 #include "base/Sql.h"
 #include "base/Text.h"
-#include "core/BrowseAction.h"
-#include "core/PluginKonfig.h"
 #include "definitions/BrowseDefinitions.h"
+#include "definitions/PluginKonfig.h"
+#include "hostui/BrowseAction.h"
 #include "lang/Messages.h"
 
 namespace provozmat {

@@ -3,8 +3,8 @@
 
 #include "base/Text.h"
 #include "core/ModuleRegistration.h"
-#include "core/PluginKonfig.h"
 #include "core/PluginObject.h"
+#include "definitions/PluginKonfig.h"
 #include "ov/ErrorInfo.h"
 #include "ov/Plugin.h"
 

@@ -1,8 +1,8 @@
 #include "core/ModuleRegistration.h"
 
 #include "base/ModuleFolder.h"
-#include "core/PluginKonfig.h"
-#include "core/SpravceOrvianu.h"
+#include "base/SpravceOrvianu.h"
+#include "definitions/PluginKonfig.h"
 #include "screens/TerminalScreens.h"
 
 #include <QSettings>

@@ -2,8 +2,8 @@
 
 #include "base/Host.h"
 #include "base/Text.h"
-#include "core/PluginKonfig.h"
 #include "core/RunDispatch.h"
+#include "definitions/PluginKonfig.h"
 #include "ov/ErrorInfo.h"
 
 #include <atomic>

@@ -1,8 +1,8 @@
 #include "core/PluginServices.h"
 
-#include "core/NotAvailable.h"
-#include "core/PluginKonfig.h"
+#include "base/NotAvailable.h"
 #include "definitions/Captions.h"
+#include "definitions/PluginKonfig.h"
 #include "definitions/Preparation.h"
 #include "hostui/AboutWindow.h"
 #include "hostui/InstallationRun.h"

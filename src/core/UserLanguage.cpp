@@ -1,7 +1,7 @@
 #include "core/UserLanguage.h"
 
 #include "base/ModuleFolder.h"
-#include "core/PluginKonfig.h"
+#include "definitions/PluginKonfig.h"
 #include "lang/LanguageState.h"
 
 namespace provozmat {

@@ -1,8 +1,8 @@
 #include "hostui/AboutWindow.h"
 
 #include "base/Host.h"
-#include "core/PluginKonfig.h"
-#include "core/Versions.h"
+#include "base/Versions.h"
+#include "definitions/PluginKonfig.h"
 
 #include <QApplication>
 #include <QDialog>

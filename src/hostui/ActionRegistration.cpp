@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Sql.h"
-#include "core/PluginKonfig.h"
+#include "definitions/PluginKonfig.h"
 #include "definitions/SelfCheckRules.h"
 
 namespace provozmat {

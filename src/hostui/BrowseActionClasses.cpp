@@ -1,9 +1,9 @@
 #include "hostui/BrowseActionClasses.h"
 
-#include "hostui/ConfigurationActions.h"
 #include "hostui/ControlProcedureActions.h"
-#include "hostui/EmployeeActions.h"
-#include "hostui/TerminalActions.h"
+#include "hostui/TdmPlgEALCD.h"
+#include "hostui/TdmPlgKonfigurace.h"
+#include "hostui/TdmPlgTabCisZam.h"
 
 namespace provozmat {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The browse-action classes this build contains, by the class names the definitions use.
 
-#include "core/BrowseAction.h"
+#include "hostui/BrowseAction.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "hostui/BrowseActions.h"
 
-#include "core/NotAvailable.h"
-#include "core/SpravceOrvianu.h"
+#include "base/NotAvailable.h"
+#include "base/SpravceOrvianu.h"
 #include "definitions/BrowseDefinitions.h"
 #include "definitions/SelfCheck.h"
 #include "hostui/ActionRegistration.h"

@@ -3,7 +3,7 @@
 // list of actions, running one by its GUID, the standard New / Edit / Delete actions of the
 // browse's main table, and the registration script that makes the host list the actions.
 
-#include "core/BrowseAction.h"
+#include "hostui/BrowseAction.h"
 
 #include "base/Host.h"
 #include "definitions/ExtensionRecords.h"

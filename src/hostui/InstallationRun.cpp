@@ -2,13 +2,13 @@
 
 #include "base/Format.h"
 #include "base/Host.h"
-#include "core/PluginKonfig.h"
-#include "core/Versions.h"
-#include "definitions/Installation.h"
-#include "hostui/ImportDialog.h"
-#include "hostui/InstallationForm.h"
+#include "base/Versions.h"
+#include "definitions/PluginKonfig.h"
 #include "hostui/RegistrationSources.h"
-#include "hostui/SchemaChangeDialog.h"
+#include "hostui/TfrmImport.h"
+#include "hostui/TfrmInstalace.h"
+#include "hostui/TsqAlterForm.h"
+#include "install/Installation.h"
 #include "lang/Messages.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The installation as the plug-in list starts it: the process's definitions into the host's
 // current database, in the installation form, confirmed in the change dialog or silently.
 
-#include "definitions/Installation.h"
+#include "install/Installation.h"
 
 namespace provozmat {
 

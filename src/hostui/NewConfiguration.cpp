@@ -2,7 +2,7 @@
 
 #include "base/Host.h"
 #include "base/PluginError.h"
-#include "core/BrowseNumbers.h"
+#include "definitions/BrowseNumbers.h"
 #include "terminal/ComputerName.h"
 
 #include <exception>

@@ -2,9 +2,9 @@
 
 #include "base/Host.h"
 #include "base/ModuleFolder.h"
-#include "core/BrowseAction.h"
-#include "core/PluginKonfig.h"
+#include "definitions/PluginKonfig.h"
 #include "hostui/ActionRegistration.h"
+#include "hostui/BrowseAction.h"
 #include "hostui/BrowseActions.h"
 #include "lang/LanguageLoader.h"
 

@@ -3,7 +3,7 @@
 // the registration scripts of the browse-action classes, the messages with a GUID in the
 // host's languages and the plug-in's own installation script.
 
-#include "definitions/Registrations.h"
+#include "install/Registrations.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "screens/MainScreenLaunch.h"
 
-#include "core/NotAvailable.h"
+#include "base/NotAvailable.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "RunFixture.h"
 
 #include "base/Host.h"
-#include "core/BrowseAction.h"
 #include "definitions/BrowseDefinitions.h"
+#include "hostui/BrowseAction.h"
 
 using namespace provozmat;
 using namespace provozmat::test;

@@ -1,5 +1,5 @@
-#include "core/PluginKonfig.h"
-#include "core/Versions.h"
+#include "definitions/PluginKonfig.h"
+#include "base/Versions.h"
 
 #include <gtest/gtest.h>
 

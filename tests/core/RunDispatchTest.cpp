@@ -1,8 +1,8 @@
 #include "RunFixture.h"
 
 #include "base/PluginError.h"
+#include "base/SpravceOrvianu.h"
 #include "core/ProcessState.h"
-#include "core/SpravceOrvianu.h"
 
 using namespace provozmat;
 using namespace provozmat::test;

@@ -1,7 +1,7 @@
 #include "ScriptedHost.h"
 
-#include "core/BrowseAction.h"
-#include "core/SpravceOrvianu.h"
+#include "base/SpravceOrvianu.h"
+#include "hostui/BrowseAction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/Versions.h"
+#include "base/Versions.h"
 
 #include <gtest/gtest.h>
 

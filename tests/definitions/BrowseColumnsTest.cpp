@@ -3,9 +3,9 @@
 
 #include "DefinitionFixture.h"
 
-#include "definitions/BrowseColumns.h"
 #include "definitions/CompiledDefinitions.h"
 #include "definitions/Preparation.h"
+#include "install/BrowseColumns.h"
 
 #include <gtest/gtest.h>
 

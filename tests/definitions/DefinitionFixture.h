@@ -4,8 +4,8 @@
 #include "ScriptedHost.h"
 
 #include "base/Host.h"
-#include "core/PluginKonfig.h"
 #include "definitions/Definitions.h"
+#include "definitions/PluginKonfig.h"
 #include "definitions/SelfCheck.h"
 
 namespace provozmat::test {

@@ -2,10 +2,10 @@
 #include "RawSql.h"
 
 #include "definitions/CompiledDefinitions.h"
-#include "definitions/Installation.h"
-#include "definitions/InstallationDatabases.h"
 #include "definitions/Preparation.h"
-#include "definitions/SchemaCatalog.h"
+#include "install/Installation.h"
+#include "install/InstallationDatabases.h"
+#include "install/KatalogSchematu.h"
 
 #include "devhost/BrowseCatalog.h"
 #include "devhost/HostSchema.h"
@@ -23,7 +23,7 @@ HostDatabaseFixture::HostDatabaseFixture()
 }
 
 QStringList HostDatabaseFixture::verifyTables() {
-    Tx tx{d, host.sqlServerVersion()};
+    PorovnaniSchematu tx{d, host.sqlServerVersion()};
     tx.setTestDB(QString(), pouziteTabulky(d, 0));
     KatalogSchematu(host, tx).vsechnyKrokyTabulek(QStringLiteral("KTab"));
     return texts(tx.XSL());

@@ -7,12 +7,12 @@
 #include "RawSql.h"
 
 #include "definitions/CompiledDefinitions.h"
-#include "definitions/HostColumnsInstall.h"
-#include "definitions/Installation.h"
-#include "definitions/InstallationDatabases.h"
-#include "definitions/InstallationImport.h"
 #include "definitions/Preparation.h"
-#include "definitions/SchemaText.h"
+#include "install/HostColumnsInstall.h"
+#include "install/Installation.h"
+#include "install/InstallationDatabases.h"
+#include "install/InstallationImport.h"
+#include "install/SchemaText.h"
 
 #include "base/PluginError.h"
 #include "lang/Messages.h"

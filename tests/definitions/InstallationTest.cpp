@@ -7,15 +7,15 @@
 #include "RawSql.h"
 
 #include "definitions/CompiledDefinitions.h"
-#include "definitions/HostColumnsInstall.h"
-#include "definitions/Installation.h"
 #include "definitions/Preparation.h"
-#include "definitions/SchemaCatalog.h"
 #include "hostui/InstallationRun.h"
+#include "install/HostColumnsInstall.h"
+#include "install/Installation.h"
+#include "install/KatalogSchematu.h"
 
 #include "base/Format.h"
 #include "base/PluginError.h"
-#include "core/PluginKonfig.h"
+#include "definitions/PluginKonfig.h"
 #include "lang/Messages.h"
 
 #include <QDir>

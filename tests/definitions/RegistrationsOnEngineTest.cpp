@@ -6,17 +6,17 @@
 #include "HostDatabaseFixture.h"
 #include "RawSql.h"
 
-#include "definitions/BrowseColumns.h"
 #include "definitions/BrowseDefinitions.h"
-#include "definitions/Installation.h"
-#include "definitions/RegistrationBatches.h"
-#include "definitions/Registrations.h"
 #include "hostui/InstallationRun.h"
 #include "hostui/RegistrationSources.h"
+#include "install/BrowseColumns.h"
+#include "install/Installation.h"
+#include "install/RegistrationBatches.h"
+#include "install/Registrations.h"
 
 #include "base/PluginError.h"
 #include "base/Sql.h"
-#include "core/BrowseAction.h"
+#include "hostui/BrowseAction.h"
 #include "hostui/BrowseActions.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "definitions/CompiledDefinitions.h"
 #include "definitions/Preparation.h"
-#include "definitions/RegistrationBatches.h"
-#include "definitions/Registrations.h"
+#include "install/RegistrationBatches.h"
+#include "install/Registrations.h"
 #include "lang/Messages.h"
 
 #include <gtest/gtest.h>

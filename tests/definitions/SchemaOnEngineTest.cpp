@@ -9,7 +9,7 @@
 #include "definitions/Constraints.h"
 #include "definitions/CreateTable.h"
 #include "definitions/Preparation.h"
-#include "definitions/SchemaCatalog.h"
+#include "install/KatalogSchematu.h"
 
 #include "base/Format.h"
 #include "devhost/BrowseCatalog.h"
@@ -97,7 +97,7 @@ TEST_F(SchemaOnEngine, ChangedProcedureTextIsAlteredBack) {
     const auto defined = definiceModulu(procedures[1].Text, false);
     host.execSql(rawSql(defined.text));
     const auto check = [&] {
-        Tx tx{d, host.sqlServerVersion()};
+        PorovnaniSchematu tx{d, host.sqlServerVersion()};
         KatalogSchematu(host, tx).procedury({defined});
         return texts(tx.XSL());
     };

@@ -1,6 +1,6 @@
-#include "definitions/SchemaVerification.h"
 #include "RawSql.h"
 #include "definitions/Constraints.h"
+#include "install/PorovnaniSchematu.h"
 
 #include "base/PluginError.h"
 
@@ -69,7 +69,7 @@ protected:
     }
 
     TplgDefinice d = jednaTabulka();
-    Tx tx{d, kServer2019};
+    PorovnaniSchematu tx{d, kServer2019};
 };
 
 TEST(ZmenySchematuTest, PositionsKeepDropsFirstAndComputedColumnsLast) {
@@ -209,7 +209,7 @@ TEST_F(Overeni, ColumnDrifts) {
          {"ALTER TABLE [T] DROP COLUMN [IDRodic]", "ALTER TABLE [T] ADD [IDRodic] INT NULL"}},
     };
     for (const auto& p : pripady) {
-        Tx t{d, kServer2019};
+        PorovnaniSchematu t{d, kServer2019};
         t.setTestDB("Db", {1});
         auto radky = shodneSloupce();
         p.zmena(radky);
@@ -240,7 +240,7 @@ TEST(OvereniSloupcu, MissingNotNullColumnsWithoutDefaultGetATemporaryOne) {
     TplgDefinice d;
     d.tabulky.resize(2);
     d.tabulky[1] = t;
-    Tx tx{d, kServer2019};
+    PorovnaniSchematu tx{d, kServer2019};
     tx.setTestDB("Db", {1});
     tx.SetTabulka(1);
     tx.SetTabulka(0);
@@ -286,12 +286,12 @@ TEST_F(Overeni, ConstraintDrifts) {
          {"ALTER TABLE [T] DROP CONSTRAINT [CK__T__Navic]"}},
     };
     for (const auto& p : pripady) {
-        Tx x{d, kServer2019};
+        PorovnaniSchematu x{d, kServer2019};
         x.setTestDB("Db", {1});
         x.KontrolujDefaultyChecky(p.db);
         EXPECT_EQ(texts(x.XSL()), p.prikazy) << p.popis << ": " << texts(x.XSL()).join(" | ").toStdString();
     }
-    Tx klice{d, kServer2019};
+    PorovnaniSchematu klice{d, kServer2019};
     klice.setTestDB("Db", {1});
     klice.KontrolujOmezeni_PK_UQ({{"UQ__T__Nazev", t}});
     EXPECT_EQ(texts(klice.XSL()),
@@ -333,7 +333,7 @@ TEST_F(Overeni, ForeignKeyDrifts) {
           "ALTER TABLE [T] ADD CONSTRAINT [FK__T__IDRodic] FOREIGN KEY ([IDRodic]) REFERENCES [R] ([ID])"}},
     };
     for (const auto& p : pripady) {
-        Tx x{d, kServer2019};
+        PorovnaniSchematu x{d, kServer2019};
         x.setTestDB("Db", {1});
         x.KontrolujOmezeni_FK(p.db);
         EXPECT_EQ(texts(x.XSL()), p.prikazy) << p.popis << ": " << texts(x.XSL()).join(" | ").toStdString();
@@ -352,7 +352,7 @@ TEST(OvereniCizichKlicu, ReferencedColumnsInAnotherOrderAreEqual) {
     TplgDefinice d;
     d.tabulky.resize(2);
     d.tabulky[1] = t;
-    Tx tx{d, kServer2019};
+    PorovnaniSchematu tx{d, kServer2019};
     tx.setTestDB("Db", {1});
     tx.KontrolujOmezeni_FK(
         {{"FK__T__A__B", {.Tabulka = "R", .Atributy = "Y,X", .Blokovano = 0, .VlastniTabulka = "T"}}});
@@ -380,7 +380,7 @@ TEST_F(Overeni, IndexDrifts) {
          {}},
     };
     for (const auto& p : pripady) {
-        Tx x{d, kServer2019};
+        PorovnaniSchematu x{d, kServer2019};
         x.setTestDB("Db", {1});
         x.KontrolujIndex(p.db);
         EXPECT_EQ(texts(x.XSL()), p.prikazy) << p.popis << ": " << texts(x.XSL()).join(" | ").toStdString();
@@ -409,12 +409,12 @@ TEST(OvereniTriggeru, MissingChangedDisabledAndSurplus) {
          {"DROP TRIGGER [tr_Vic]"}},
     };
     for (const auto& p : pripady) {
-        Tx x{d, kServer2019};
+        PorovnaniSchematu x{d, kServer2019};
         x.setTestDB("Db", {1});
         x.KontrolujTriggers(p.db, {text});
         EXPECT_EQ(texts(x.XSL()), p.prikazy) << p.popis << ": " << texts(x.XSL()).join(" | ").toStdString();
     }
-    Tx x{d, kServer2019};
+    PorovnaniSchematu x{d, kServer2019};
     x.setTestDB("Db", {1});
     EXPECT_ANY_THROW(x.KontrolujTriggers({}, {"CREATE TRIGGER et_T ON T FOR INSERT AS SELECT 1"}));
 }
@@ -429,17 +429,17 @@ TEST(OvereniProcedur, MissingAndChangedTexts) {
     EXPECT_EQ(fn.klic, "DBO.EF_DVAKRAT");
 
     TplgDefinice d;
-    Tx chybi{d, kServer2019};
+    PorovnaniSchematu chybi{d, kServer2019};
     chybi.KontrolujUlozeneProcedury({}, {def});
     EXPECT_EQ(texts(chybi.XSL()), QStringList({def.text, "GRANT ALL ON [dbo].[KEP_Pokus] TO PUBLIC"}));
     ASSERT_EQ(chybi.zmeny().moduly().size(), 1u);
     EXPECT_TRUE(chybi.zmeny().moduly()[0].zmeny.at(1).popis.startsWith(kPravaZnacka));
 
-    Tx stejna{d, kServer2019};
+    PorovnaniSchematu stejna{d, kServer2019};
     stejna.KontrolujUlozeneProcedury({{"KEP_Pokus", "-- hlavicka\r\n" + def.text + "\r\n"}}, {def});
     EXPECT_TRUE(texts(stejna.XSL()).isEmpty());
 
-    Tx zmenena{d, kServer2019};
+    PorovnaniSchematu zmenena{d, kServer2019};
     zmenena.KontrolujUlozeneProcedury({{"KEP_POKUS", "CREATE PROCEDURE dbo.KEP_Pokus AS SELECT 1"}}, {def});
     EXPECT_EQ(texts(zmenena.XSL()), QStringList({"ALTER PROCEDURE dbo.[KEP_Pokus] @a INT\rAS\rSELECT @a"}));
 }
@@ -478,7 +478,7 @@ TEST(OvereniProcedur, NamesFollowTheNamingRules) {
 
 TEST(OvereniKonec, RefusalAndConfirmationDecide) {
     TplgDefinice d;
-    Tx tx{d, kServer2019};
+    PorovnaniSchematu tx{d, kServer2019};
     tx.KontrolujUlozeneProcedury({}, {definiceModulu("CREATE PROC KEP_X AS SELECT 1", false)});
     EXPECT_FALSE(tx.Konec([](const ZmenySchematu&) { return false; }));
     EXPECT_TRUE(tx.Konec([](const ZmenySchematu& z) { return texts(z.prikazy()).size() == 2; }));

@@ -4,6 +4,7 @@
 
 #include "HostFixture.h"
 
+#include "devhost/BatchRecorder.h"
 #include "devhost/ValueMapping.h"
 #include "ov/ErrorInfo.h"
 
@@ -235,6 +236,29 @@ TEST_F(HostBatch, QueryNavigationAndFieldObjectsFollowTheCurrentRow) {
 
     EXPECT_TRUE(ov::failed(q->FieldByIndex(5, field.put())));
     EXPECT_FALSE(ov::takeErrorText().empty());
+}
+
+// What a plug-in sends, recorded as a script: ExecSql and OpenSql batches in order, failing
+// ones too, each ended by a line "GO", with the plug-in's "\r" line breaks written as "\n";
+// nothing is recorded before the recorder exists, after it is gone or while it is paused.
+TEST_F(HostBatch, TheRecorderWritesEverySentBatchAsAScript) {
+    exec("SELECT 0");
+    {
+        BatchRecorder recorder(*workstation);
+        recorder.comment(QStringLiteral("heading\rsecond line"));
+        exec("CREATE TABLE T (a int)\rINSERT T VALUES (1)\r\n");
+        query("SELECT a\r\nFROM T");
+        recorder.pause();
+        exec("SELECT 1");
+        recorder.resume();
+        exec("RAISERROR('stop', 16, 1)");
+        EXPECT_EQ(recorder.script().toStdString(), "-- heading\n"
+                                                   "-- second line\n"
+                                                   "CREATE TABLE T (a int)\nINSERT T VALUES (1)\nGO\n"
+                                                   "SELECT a\nFROM T\nGO\n"
+                                                   "RAISERROR('stop', 16, 1)\nGO\n");
+    }
+    EXPECT_FALSE(workstation->recordBatch);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "devhost/SqlRunner.h"
 #include "tsql/exec/Session.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -83,7 +84,8 @@ TEST_F(HostProgram, RunsThePluginModuleInABrowseContext) {
 }
 
 // The whole way of a new customer: a host database, the plug-in installed silently from the
-// plug-in list, then its configuration opened from there, which checks the installed version.
+// plug-in list (its batches recorded), then its configuration opened from there, which checks the
+// installed version.
 TEST(HostProgramInstallation, AfterASilentInstallationTheConfigurationBrowseOpens) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -97,8 +99,15 @@ TEST(HostProgramInstallation, AfterASilentInstallationTheConfigurationBrowseOpen
     EXPECT_TRUE(before.output.contains(QStringLiteral("Je třeba spustit instalaci")))
         << before.output.toStdString();
 
-    const ProgramResult install = runHost(plugin + QStringList{QStringLiteral("-3")});
+    const QString recorded = folder.filePath(QStringLiteral("installation.sql"));
+    const ProgramResult install =
+        runHost(plugin + QStringList{QStringLiteral("-3"), QStringLiteral("--record"), recorded});
     ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+    QFile script(recorded);
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QString batches = QString::fromUtf8(script.readAll());
+    EXPECT_TRUE(batches.contains(QStringLiteral("INSERT TabPluginInfo"))) << batches.left(2000).toStdString();
+    EXPECT_TRUE(batches.endsWith(QStringLiteral("\nGO\n")));
 
     const ProgramResult after = runHost(plugin + QStringList{QStringLiteral("-4")});
     EXPECT_EQ(after.exitCode, 0) << after.output.toStdString();

@@ -5,14 +5,14 @@
 #include "ErrorMessage.h"
 
 #include "hostui/ActionRegistration.h"
-#include "hostui/EmployeeActions.h"
-#include "hostui/TerminalActions.h"
+#include "hostui/TdmPlgEALCD.h"
+#include "hostui/TdmPlgTabCisZam.h"
 
 #include "base/Host.h"
 #include "base/PluginError.h"
-#include "core/BrowseAction.h"
 #include "definitions/BrowseDefinitions.h"
 #include "definitions/SelfCheck.h"
+#include "hostui/BrowseAction.h"
 
 #include <gtest/gtest.h>
 

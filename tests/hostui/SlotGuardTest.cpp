@@ -8,7 +8,7 @@
 #include "base/Host.h"
 #include "base/PluginError.h"
 #include "base/SlotGuard.h"
-#include "hostui/SchemaChangeDialog.h"
+#include "hostui/TsqAlterForm.h"
 
 #include <QPushButton>
 

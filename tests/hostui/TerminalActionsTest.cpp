@@ -5,11 +5,11 @@
 #include "TerminalDatabase.h"
 
 #include "hostui/BrowseActions.h"
-#include "hostui/ComputerNameDialog.h"
 #include "hostui/NewConfiguration.h"
-#include "hostui/PasswordDialog.h"
-#include "hostui/TerminalActions.h"
+#include "hostui/TdmPlgEALCD.h"
 #include "hostui/TerminalPassword.h"
+#include "hostui/TfrmDotazNaHeslo.h"
+#include "hostui/TfrmZadaniNazvuPocitace.h"
 
 #include "base/PluginError.h"
 #include "definitions/BrowseDefinitions.h"

@@ -98,6 +98,7 @@ ov::HRESULT ScriptedHost::GetFontCharset(std::int32_t* charset) {
 ov::HRESULT ScriptedHost::ExecSql(ov::BSTR batch) {
     const QString sql = text(batch);
     batches << sql;
+    sent << sql;
     for (const auto& a : answers_)
         if (a.matches(sql) && !a.error.isEmpty())
             return failure(a.error);
@@ -107,6 +108,7 @@ ov::HRESULT ScriptedHost::ExecSql(ov::BSTR batch) {
 ov::HRESULT ScriptedHost::OpenSql(ov::BSTR batch, ov::IOvQuery** query) {
     const QString sql = text(batch);
     queries << sql;
+    sent << sql;
     *query = nullptr;
     for (const auto& a : answers_) {
         if (!a.matches(sql))

@@ -72,6 +72,7 @@ public:
     // What happened.
     QStringList queries;    // OpenSql batches in order
     QStringList batches;    // ExecSql batches in order
+    QStringList sent;       // every batch of OpenSql and ExecSql, in the order sent
     QStringList messages;   // ShowMessage texts
     QStringList errors;     // ShowError texts
     QStringList unexpected; // batches no answer served

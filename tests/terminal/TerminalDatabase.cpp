@@ -4,9 +4,9 @@
 #include "RawSql.h"
 
 #include "definitions/CompiledDefinitions.h"
-#include "definitions/Installation.h"
 #include "definitions/Preparation.h"
 #include "hostui/InstallationRun.h"
+#include "install/Installation.h"
 
 #include "devhost/BrowseCatalog.h"
 #include "devhost/HostSchema.h"

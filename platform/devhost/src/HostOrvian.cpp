@@ -30,6 +30,11 @@ QString idLiteral(const ov::Variant& id) {
     return QStringLiteral("N'") + text + u'\'';
 }
 
+void record(Workstation& workstation, ov::BSTR batch) {
+    if (workstation.recordBatch)
+        workstation.recordBatch(toQString(batch));
+}
+
 } // namespace
 
 HostOrvian::HostOrvian(std::weak_ptr<Workstation> workstation, std::shared_ptr<Browse> browse,
@@ -103,13 +108,17 @@ ov::HRESULT HostOrvian::GetFontCharset(std::int32_t* charset) {
 }
 
 ov::HRESULT HostOrvian::ExecSql(ov::BSTR batch) {
-    return call([&](Workstation& w) { runHostBatch(w.session(), toUtf8(batch)); });
+    return call([&](Workstation& w) {
+        record(w, batch);
+        runHostBatch(w.session(), toUtf8(batch));
+    });
 }
 
 ov::HRESULT HostOrvian::OpenSql(ov::BSTR batch, ov::IOvQuery** query) {
     DEVHOST_REQUIRE(query);
     *query = nullptr;
     return call([&](Workstation& w) {
+        record(w, batch);
         auto rows = std::make_shared<const RowSet>(queryHostBatch(w.session(), toUtf8(batch)));
         *query = ResultQuery::create(std::move(rows)).detach();
     });

@@ -2,8 +2,8 @@
 // nesting, long lists. Each gives its result or the server's refusal of a statement too complex,
 // never a storage failure or a crash (the sanitizer build runs these too).
 
+#include "AstPrinter.h"
 #include "tsql/exec/Session.h"
-#include "tsql/syntax/AstPrinter.h"
 #include "tsql/syntax/Parser.h"
 
 #include <gtest/gtest.h>

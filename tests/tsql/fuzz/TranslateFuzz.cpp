@@ -3,9 +3,9 @@
 // small catalog, without running anything. Any outcome but a tree, a SyntaxError or a translation
 // (with or without an error of the server's) is a fault, and so is anything the sanitizers report.
 
+#include "AstPrinter.h"
 #include "tsql/exec/Database.h"
 #include "tsql/exec/Session.h"
-#include "tsql/syntax/AstPrinter.h"
 #include "tsql/syntax/Parser.h"
 #include "tsql/syntax/SyntaxError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the parser tests: parse a batch and print it, or capture its error.
 
-#include "tsql/syntax/AstPrinter.h"
+#include "AstPrinter.h"
 #include "tsql/syntax/Parser.h"
 #include "tsql/syntax/SyntaxError.h"
 

@@ -1,5 +1,7 @@
 #include "ParseCase.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -203,10 +205,15 @@ TEST(Robustness, EveryPrefixOfABatchFailsCleanly) {
     EXPECT_NO_THROW(parseBatch(sql));
 }
 
+// Every input either parses into a tree that prints, or is refused with a syntax error of
+// severity 15 or more whose line lies within the input and whose message is not empty; both
+// outcomes occur, so neither path goes untested.
 TEST(Robustness, RandomBytesFailCleanly) {
     std::mt19937 random(12345);
     const std::string alphabet =
         "SELECT FROM WHERE ( ) , . ; ' N[ ] @ # 0x 1.5e 'a' /* */ -- \r\n\t=<>!+-*/%^~&|";
+    int parsed = 0;
+    int refused = 0;
     for (int round = 0; round < 2000; ++round) {
         std::string sql;
         const int length = static_cast<int>(random() % 60);
@@ -216,12 +223,21 @@ TEST(Robustness, RandomBytesFailCleanly) {
             else
                 sql += alphabet[random() % alphabet.size()];
         }
+        const auto lines = static_cast<std::uint32_t>(std::count(sql.begin(), sql.end(), '\n') +
+                                                      std::count(sql.begin(), sql.end(), '\r') + 1);
         try {
-            parseBatch(sql);
-        } catch (const SyntaxError&) {
+            (void)toString(parseBatch(sql)); // anything but a syntax error ends the test
+            ++parsed;
+        } catch (const SyntaxError& e) {
+            ++refused;
+            EXPECT_GE(e.severity(), 15) << sql;
+            EXPECT_GE(e.line(), 1u) << sql;
+            EXPECT_LE(e.line(), lines) << sql;
+            EXPECT_FALSE(e.message().empty()) << sql;
         }
     }
-    SUCCEED();
+    EXPECT_GT(parsed, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(Options, UnknownCompatibilityLevelIsRefused) {

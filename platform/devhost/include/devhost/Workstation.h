@@ -92,6 +92,9 @@ public:
     QStringList registeredTables;
     QStringList importedFiles;
     QStringList log; // one line per host service that changed nothing but is worth seeing
+    // When set, gets every batch a plug-in sends through this workstation's host interfaces
+    // (ExecSql and OpenSql), exactly as sent, before it runs.
+    std::function<void(const QString& batch)> recordBatch;
 
 private:
     Workstation(std::shared_ptr<tsql::Database> database, HostSettings settings, Dialogs& dialogs,

@@ -26,6 +26,8 @@ constexpr std::array<int, 16> kSortOrder{10, 11, 12, 13, 14, 15, 8, 9, 6, 7, 4, 
 
 } // namespace
 
+// The engine parses GUID texts itself rather than with ov::Guid: it uses only the standard library,
+// SQLite and ICU, and must not depend on the COM runtime (platform/com).
 std::optional<Guid> Guid::parse(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);

@@ -3,6 +3,8 @@
 INSERT INTO TabHGlob (Legislativa, RadaPrijemZmetku) VALUES (0, N'PZN')
 INSERT INTO TabUziv (LoginName, Jmeno, Jazyk, Jazyk2) VALUES (N'sa', N'Správce', 1, -1)
 INSERT INTO TabUserCfg (LoginName, SadaIkonek) VALUES (N'sa', 2)
+-- The installed version removed, so that the run sees the plug-in not installed, then installed.
+DELETE FROM TabPluginInfo WHERE NazevSys = N'Provozmat'
 GO
 SELECT getdate()
 GO

@@ -1,163 +1,737 @@
--- The plug-in's objects as its installation creates them on a host database: which of its tables
--- exist, the tables, the base configuration row, the foreign key and the browse views with their
--- registration. Every other script of this folder runs on a database made by this one.
+-- The plug-in installed silently from the host's plug-in list on a host database without it:
+-- every batch of the run, the installation's steps included. Every other script of this folder
+-- runs on a database made by this one.
+-- Recorded from the plug-in by RecordedCorpusTest; do not edit.
+SELECT Jazyk, Jazyk2 FROM TabUziv WHERE LoginName = SUSER_SNAME()
+GO
+SELECT SadaIkonek FROM [OrvianSystem]..TabUserCfg WHERE LoginName = SUSER_SNAME()
+GO
+SELECT Legislativa FROM TabHGlob
+GO
+IF EXISTS(SELECT*FROM TabPluginInfo WHERE NazevSys=N'Provozmat')
+SELECT VerzePluginu, CAST(ZmenyOK AS INT) FROM TabPluginInfo WHERE NazevSys=N'Provozmat'
+ELSE
+SELECT N'000000000000', CAST(0 AS INT)
+GO
+SELECT Jazyk FROM TabUziv UNION SELECT Jazyk2 FROM TabUziv
+GO
+SELECT Legislativa FROM TabHGlob
+GO
+IF EXISTS(SELECT*FROM TabPluginInfo WHERE NazevSys=N'Provozmat')
+SELECT VerzePluginu, CAST(ZmenyOK AS INT) FROM TabPluginInfo WHERE NazevSys=N'Provozmat'
+ELSE
+SELECT N'000000000000', CAST(0 AS INT)
+GO
+DECLARE @VerzePluginu NVARCHAR(12), @NazevSys NVARCHAR(100)
+SET @VerzePluginu = N'000000000000'
+SET @NazevSys = N'Provozmat'
+IF EXISTS(SELECT*FROM TabPluginInfo WHERE NazevSys=@NazevSys)
+UPDATE TabPluginInfo SET
+VerzePluginu=@VerzePluginu,
+NazevObjektu=N'go',
+NazevVerejny=N'Terminatek',
+ZmenyOK=0
+WHERE NazevSys=@NazevSys
+ELSE
+INSERT TabPluginInfo(VerzePluginu,NazevSys,NazevObjektu,NazevVerejny,ZmenyOK)
+VALUES(@VerzePluginu,@NazevSys,N'go',N'Terminatek',0)
+IF COLUMNPROPERTY(OBJECT_ID(N'dbo.TabPluginInfo',N'U'),N'DatumInstalace',N'AllowsNull')IS NOT NULL
+EXEC sp_executesql N'UPDATE TabPluginInfo SET DatumInstalace = GETDATE() WHERE NazevSys=@NazevSys', N'@NazevSys NVARCHAR(100)', @NazevSys
+GO
+SELECT DB_NAME()
+GO
+/* Změnové skripty */
+GO
+/* Kontrola externích atributů */
+GO
+SELECT name FROM syscolumns WHERE id = OBJECT_ID(N'dbo.TabUzivAtr') AND name IN(N'HromadneZmenyAtr',N'JeKonverzeSQLSkript',N'GenerujVazbu',N'VazbaTypMoje',N'VazbaNazevMoje',N'VazbaNazevMojeSys',N'VazbaTypCizi',N'VazbaNazevCizi',N'VazbaNazevCiziSys')
+GO
+BEGIN TRANSACTION
+GO
+BEGIN TRANSACTION
+DECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Externi = 1
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF @Externi = 1
+BEGIN
+EXEC dbo.hp_ExterniTabulka N'TabCisZam',N'_VstupniKodLCD',N'NVARCHAR(20)'
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+END
+IF NOT EXISTS(SELECT*FROM TabUzivAtr WHERE NazevTabulkySys=N'TabCisZam' AND NazevAtrSys=N'_VstupniKodLCD')
+INSERT TabUzivAtr(NazevTabulkySys,NazevAtrSys,Externi) VALUES(N'TabCisZam',N'_VstupniKodLCD',@Externi)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+UPDATE TabUzivAtr SET
+NazevAtrVer=N'Vstupní kód LCD',
+NazevAtrVerZkr=NULL,
+TypAtr=N'NVARCHAR(20)',
+MaskaAtr=NULL,
+VerejnyAtr=0,
+SirkaSloupceAtr=0,
+SumovatAtr=0,
+PoznamkaAtr=NULL,
+DefiniceAtr=NULL,
+ExtEd_BrowseID=NULL,
+ExtEd_Atr=NULL,
+ExtEd_PrimaEditace=0,
+ExtEd_Zalozka=NULL,
+ExtEd_Poradi=1,
+Skupina=N'Terminatek',
+ExtEd_Podminka=NULL,
+ProcPruhAtr=0,
+BarvaAtr=0,
+KonverzeAtr=NULL,
+TiskAtr=0,
+BublinaAtr=NULL,
+StavAtr=0,
+Kopirovat=0,
+Obrazek=0,
+HromadneZmenyAtr=0,
+GenerujVazbu=0,
+VazbaTypMoje=0,
+VazbaNazevMoje=NULL,
+VazbaNazevMojeSys=NULL,
+VazbaTypCizi=0,
+VazbaNazevCizi=NULL,
+VazbaNazevCiziSys=NULL,
+JeKonverzeSQLSkript=0
+WHERE NazevTabulkySys=N'TabCisZam' AND NazevAtrSys=N'_VstupniKodLCD'
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+BEGIN TRANSACTION
+DECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Externi = 1
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF @Externi = 1
+BEGIN
+EXEC dbo.hp_ExterniTabulka N'TabCPraco',N'_SdruzeniOperaci',N'BIT'
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+END
+IF NOT EXISTS(SELECT*FROM TabUzivAtr WHERE NazevTabulkySys=N'TabCPraco' AND NazevAtrSys=N'_SdruzeniOperaci')
+INSERT TabUzivAtr(NazevTabulkySys,NazevAtrSys,Externi) VALUES(N'TabCPraco',N'_SdruzeniOperaci',@Externi)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+UPDATE TabUzivAtr SET
+NazevAtrVer=N'Sdružení operací',
+NazevAtrVerZkr=NULL,
+TypAtr=N'BIT',
+MaskaAtr=NULL,
+VerejnyAtr=1,
+SirkaSloupceAtr=0,
+SumovatAtr=0,
+PoznamkaAtr=NULL,
+DefiniceAtr=NULL,
+ExtEd_BrowseID=NULL,
+ExtEd_Atr=NULL,
+ExtEd_PrimaEditace=0,
+ExtEd_Zalozka=NULL,
+ExtEd_Poradi=1,
+Skupina=N'Terminatek',
+ExtEd_Podminka=NULL,
+ProcPruhAtr=0,
+BarvaAtr=0,
+KonverzeAtr=NULL,
+TiskAtr=1,
+BublinaAtr=NULL,
+StavAtr=0,
+Kopirovat=0,
+Obrazek=0,
+HromadneZmenyAtr=0,
+GenerujVazbu=0,
+VazbaTypMoje=0,
+VazbaNazevMoje=NULL,
+VazbaNazevMojeSys=NULL,
+VazbaTypCizi=0,
+VazbaNazevCizi=NULL,
+VazbaNazevCiziSys=NULL,
+JeKonverzeSQLSkript=0
+WHERE NazevTabulkySys=N'TabCPraco' AND NazevAtrSys=N'_SdruzeniOperaci'
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+BEGIN TRANSACTION
+DECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Externi = 1
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF @Externi = 1
+BEGIN
+EXEC dbo.hp_ExterniTabulka N'TabRadyPrikazu',N'_PolozkaKusovnikuZLCD',N'BIT'
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+END
+IF NOT EXISTS(SELECT*FROM TabUzivAtr WHERE NazevTabulkySys=N'TabRadyPrikazu' AND NazevAtrSys=N'_PolozkaKusovnikuZLCD')
+INSERT TabUzivAtr(NazevTabulkySys,NazevAtrSys,Externi) VALUES(N'TabRadyPrikazu',N'_PolozkaKusovnikuZLCD',@Externi)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+UPDATE TabUzivAtr SET
+NazevAtrVer=N'Položka kusovníku z LCD',
+NazevAtrVerZkr=NULL,
+TypAtr=N'BIT',
+MaskaAtr=NULL,
+VerejnyAtr=1,
+SirkaSloupceAtr=0,
+SumovatAtr=0,
+PoznamkaAtr=NULL,
+DefiniceAtr=NULL,
+ExtEd_BrowseID=NULL,
+ExtEd_Atr=NULL,
+ExtEd_PrimaEditace=0,
+ExtEd_Zalozka=NULL,
+ExtEd_Poradi=1,
+Skupina=N'Terminatek',
+ExtEd_Podminka=NULL,
+ProcPruhAtr=0,
+BarvaAtr=0,
+KonverzeAtr=NULL,
+TiskAtr=1,
+BublinaAtr=NULL,
+StavAtr=0,
+Kopirovat=0,
+Obrazek=0,
+HromadneZmenyAtr=0,
+GenerujVazbu=0,
+VazbaTypMoje=0,
+VazbaNazevMoje=NULL,
+VazbaNazevMojeSys=NULL,
+VazbaTypCizi=0,
+VazbaNazevCizi=NULL,
+VazbaNazevCiziSys=NULL,
+JeKonverzeSQLSkript=0
+WHERE NazevTabulkySys=N'TabRadyPrikazu' AND NazevAtrSys=N'_PolozkaKusovnikuZLCD'
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+BEGIN TRANSACTION
+DECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Externi = 1
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF @Externi = 1
+BEGIN
+EXEC dbo.hp_ExterniTabulka N'TabRadyPrikazu',N'_ZjednuduseniEvidenceLCD',N'BIT'
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+END
+IF NOT EXISTS(SELECT*FROM TabUzivAtr WHERE NazevTabulkySys=N'TabRadyPrikazu' AND NazevAtrSys=N'_ZjednuduseniEvidenceLCD')
+INSERT TabUzivAtr(NazevTabulkySys,NazevAtrSys,Externi) VALUES(N'TabRadyPrikazu',N'_ZjednuduseniEvidenceLCD',@Externi)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+UPDATE TabUzivAtr SET
+NazevAtrVer=N'Zjednodušení zobrazení na LCD',
+NazevAtrVerZkr=NULL,
+TypAtr=N'BIT',
+MaskaAtr=NULL,
+VerejnyAtr=1,
+SirkaSloupceAtr=0,
+SumovatAtr=0,
+PoznamkaAtr=NULL,
+DefiniceAtr=NULL,
+ExtEd_BrowseID=NULL,
+ExtEd_Atr=NULL,
+ExtEd_PrimaEditace=0,
+ExtEd_Zalozka=NULL,
+ExtEd_Poradi=1,
+Skupina=N'Terminatek',
+ExtEd_Podminka=NULL,
+ProcPruhAtr=0,
+BarvaAtr=0,
+KonverzeAtr=NULL,
+TiskAtr=1,
+BublinaAtr=NULL,
+StavAtr=0,
+Kopirovat=0,
+Obrazek=0,
+HromadneZmenyAtr=0,
+GenerujVazbu=0,
+VazbaTypMoje=0,
+VazbaNazevMoje=NULL,
+VazbaNazevMojeSys=NULL,
+VazbaTypCizi=0,
+VazbaNazevCizi=NULL,
+VazbaNazevCiziSys=NULL,
+JeKonverzeSQLSkript=0
+WHERE NazevTabulkySys=N'TabRadyPrikazu' AND NazevAtrSys=N'_ZjednuduseniEvidenceLCD'
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+BEGIN TRANSACTION
+DECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Externi = 1
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF @Externi = 1
+BEGIN
+EXEC dbo.hp_ExterniTabulka N'TabUmisteni',N'_UmisteniProPrijemZVyroby',N'BIT'
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+END
+IF NOT EXISTS(SELECT*FROM TabUzivAtr WHERE NazevTabulkySys=N'TabUmisteni' AND NazevAtrSys=N'_UmisteniProPrijemZVyroby')
+INSERT TabUzivAtr(NazevTabulkySys,NazevAtrSys,Externi) VALUES(N'TabUmisteni',N'_UmisteniProPrijemZVyroby',@Externi)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+UPDATE TabUzivAtr SET
+NazevAtrVer=N'Umístění pro příjem z výroby',
+NazevAtrVerZkr=NULL,
+TypAtr=N'BIT',
+MaskaAtr=NULL,
+VerejnyAtr=1,
+SirkaSloupceAtr=0,
+SumovatAtr=0,
+PoznamkaAtr=NULL,
+DefiniceAtr=NULL,
+ExtEd_BrowseID=NULL,
+ExtEd_Atr=NULL,
+ExtEd_PrimaEditace=0,
+ExtEd_Zalozka=NULL,
+ExtEd_Poradi=1,
+Skupina=N'Terminatek',
+ExtEd_Podminka=NULL,
+ProcPruhAtr=0,
+BarvaAtr=0,
+KonverzeAtr=NULL,
+TiskAtr=1,
+BublinaAtr=NULL,
+StavAtr=0,
+Kopirovat=0,
+Obrazek=0,
+HromadneZmenyAtr=0,
+GenerujVazbu=0,
+VazbaTypMoje=0,
+VazbaNazevMoje=NULL,
+VazbaNazevMojeSys=NULL,
+VazbaTypCizi=0,
+VazbaNazevCizi=NULL,
+VazbaNazevCiziSys=NULL,
+JeKonverzeSQLSkript=0
+WHERE NazevTabulkySys=N'TabUmisteni' AND NazevAtrSys=N'_UmisteniProPrijemZVyroby'
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+BEGIN TRANSACTION
+DECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Externi = 1
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF @Externi = 1
+BEGIN
+EXEC dbo.hp_ExterniTabulka N'TabUmisteni',N'_UmisteniProPrijemZmetku',N'BIT'
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+END
+IF NOT EXISTS(SELECT*FROM TabUzivAtr WHERE NazevTabulkySys=N'TabUmisteni' AND NazevAtrSys=N'_UmisteniProPrijemZmetku')
+INSERT TabUzivAtr(NazevTabulkySys,NazevAtrSys,Externi) VALUES(N'TabUmisteni',N'_UmisteniProPrijemZmetku',@Externi)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+UPDATE TabUzivAtr SET
+NazevAtrVer=N'Umístění pro příjem zmetků',
+NazevAtrVerZkr=NULL,
+TypAtr=N'BIT',
+MaskaAtr=NULL,
+VerejnyAtr=1,
+SirkaSloupceAtr=0,
+SumovatAtr=0,
+PoznamkaAtr=NULL,
+DefiniceAtr=NULL,
+ExtEd_BrowseID=NULL,
+ExtEd_Atr=NULL,
+ExtEd_PrimaEditace=0,
+ExtEd_Zalozka=NULL,
+ExtEd_Poradi=1,
+Skupina=N'Terminatek',
+ExtEd_Podminka=NULL,
+ProcPruhAtr=0,
+BarvaAtr=0,
+KonverzeAtr=NULL,
+TiskAtr=1,
+BublinaAtr=NULL,
+StavAtr=0,
+Kopirovat=0,
+Obrazek=0,
+HromadneZmenyAtr=0,
+GenerujVazbu=0,
+VazbaTypMoje=0,
+VazbaNazevMoje=NULL,
+VazbaNazevMojeSys=NULL,
+VazbaTypCizi=0,
+VazbaNazevCizi=NULL,
+VazbaNazevCiziSys=NULL,
+JeKonverzeSQLSkript=0
+WHERE NazevTabulkySys=N'TabUmisteni' AND NazevAtrSys=N'_UmisteniProPrijemZmetku'
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+BEGIN TRANSACTION
+DECLARE @Externi BIT, @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Externi = 1
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF @Externi = 1
+BEGIN
+EXEC dbo.hp_ExterniTabulka N'TabPrikaz',N'_puvodniZadaneMnozstvi',N'NUMERIC(19,6)'
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+END
+IF NOT EXISTS(SELECT*FROM TabUzivAtr WHERE NazevTabulkySys=N'TabPrikaz' AND NazevAtrSys=N'_puvodniZadaneMnozstvi')
+INSERT TabUzivAtr(NazevTabulkySys,NazevAtrSys,Externi) VALUES(N'TabPrikaz',N'_puvodniZadaneMnozstvi',@Externi)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+UPDATE TabUzivAtr SET
+NazevAtrVer=N'Původní zadané množství',
+NazevAtrVerZkr=NULL,
+TypAtr=N'NUMERIC(19,6)',
+MaskaAtr=NULL,
+VerejnyAtr=1,
+SirkaSloupceAtr=0,
+SumovatAtr=0,
+PoznamkaAtr=NULL,
+DefiniceAtr=NULL,
+ExtEd_BrowseID=NULL,
+ExtEd_Atr=NULL,
+ExtEd_PrimaEditace=0,
+ExtEd_Zalozka=NULL,
+ExtEd_Poradi=1,
+Skupina=N'Terminatek',
+ExtEd_Podminka=NULL,
+ProcPruhAtr=0,
+BarvaAtr=0,
+KonverzeAtr=NULL,
+TiskAtr=1,
+BublinaAtr=NULL,
+StavAtr=0,
+Kopirovat=0,
+Obrazek=0,
+HromadneZmenyAtr=0,
+GenerujVazbu=0,
+VazbaTypMoje=0,
+VazbaNazevMoje=NULL,
+VazbaNazevMojeSys=NULL,
+VazbaTypCizi=0,
+VazbaNazevCizi=NULL,
+VazbaNazevCiziSys=NULL,
+JeKonverzeSQLSkript=0
+WHERE NazevTabulkySys=N'TabPrikaz' AND NazevAtrSys=N'_puvodniZadaneMnozstvi'
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION
+GO
+/* Kontrola tabulek */
+GO
 SELECT name FROM sysobjects WHERE name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK') AND xtype='U'
 GO
-CREATE TABLE dbo.KTab_LCDKonfigurace7EK(
-ID INT NOT NULL,
-HesloLCDQuit INT NULL,
-ZpusobPrihlaseni SMALLINT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__ZpusobPrihlaseni DEFAULT 0,
-PozadovatHeslo BIT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__PozadovatHeslo DEFAULT 0,
-RealizovatVydej BIT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__RealizovatVydej DEFAULT 1,
-RealizovatPrijem BIT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__RealizovatPrijem DEFAULT 0,
-SysNazevSlSKodemCipu NVARCHAR(30) NULL,
-SysNazevSlSHeslemZam NVARCHAR(30) NULL,
-COM_Port NVARCHAR(10) NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__COM_Port DEFAULT 'COM1',
-COM_PocetZnakuNaCipu INT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__COM_PocetZnakuNaCipu DEFAULT 14,
-COM_PocetOriznutoZleva INT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__COM_PocetOriznutoZleva DEFAULT 3,
-COM_PocetOriznutoZprava INT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__COM_PocetOriznutoZprava DEFAULT 3,
-COMDebug BIT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__COMDebug DEFAULT 0,
-NazevPocitace NVARCHAR(100) NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__NazevPocitace DEFAULT '',
-Autor NVARCHAR(128) NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__Autor DEFAULT SUSER_SNAME(),
-DatPorizeni DATETIME NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__DatPorizeni DEFAULT GETDATE(),
-Zmenil NVARCHAR(128) NULL,
-DatZmeny DATETIME NULL,
-MaxCasNeaktivitaMin INT NOT NULL CONSTRAINT DF__KTab_LCDKonfigurace7EK__MaxCasNeaktivitaMin DEFAULT 15,
-StrediskoLCD NVARCHAR(30) NULL,
-JmenoTiskarnyTiskStitku NVARCHAR(100) NULL,
-DatumBlokaceTiskuStitkuSVC DATETIME NULL,
-DatumBlokaceTiskuStitkuBezVC DATETIME NULL,
-IDTiskuStitkuSVC INT NULL,
-IDTiskuStitkuBezVC INT NULL,
-LimitCasuVP NUMERIC(19,6) NULL,
-CONSTRAINT PK__KTab_LCDKonfigurace7EK__ID PRIMARY KEY(ID),
-CONSTRAINT UQ__KTab_LCDKonfigurace7EK__NazevPocitace UNIQUE(NazevPocitace))
+BEGIN TRANSACTION
 GO
-CREATE TABLE dbo.KTab_LCDTerminal7EK(
-ID INT IDENTITY NOT NULL,
-IDKolegy INT NULL,
-PomocnikProIDKolegy INT NULL,
-ID1 INT NULL,
-IPTerm NVARCHAR(15) NULL,
-NazevTerm NVARCHAR(20) NULL,
-Akce INT NOT NULL,
-DatumPor DATETIME NOT NULL,
-IDZam INT NOT NULL,
-IDPrikaz INT NULL,
-Doklad INT NULL,
-Alt NCHAR(1) NULL,
-KusyDobre NUMERIC(19,6) NULL,
-KusySpatne_opr NUMERIC(19,6) NULL,
-KusySpatne_IO NUMERIC(19,6) NULL,
-KusySpatne_neopr NUMERIC(19,6) NULL,
-Prostoj_Zavada NVARCHAR(6) NULL,
-IDMzdy INT NULL,
-CelkCasS INT NULL,
-IDPracoviste INT NULL,
-S_cas_obsluhy_s INT NULL,
-Sk_Strojni_Cas INT NULL,
-ZahajSdruzene BIT NOT NULL CONSTRAINT DF__KTab_LCDTerminal7EK__ZahajSdruzene DEFAULT 0,
-CONSTRAINT PK__KTab_LCDTerminal7EK__ID PRIMARY KEY(ID))
+CREATE TABLE [dbo].[KTab_LCDKonfigurace7EK](
+[ID] INT NOT NULL,
+[HesloLCDQuit] INT NULL,
+[ZpusobPrihlaseni] SMALLINT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__ZpusobPrihlaseni] DEFAULT 0,
+[PozadovatHeslo] BIT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__PozadovatHeslo] DEFAULT 0,
+[RealizovatVydej] BIT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__RealizovatVydej] DEFAULT 1,
+[RealizovatPrijem] BIT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__RealizovatPrijem] DEFAULT 0,
+[SysNazevSlSKodemCipu] NVARCHAR(30) NULL,
+[SysNazevSlSHeslemZam] NVARCHAR(30) NULL,
+[COM_Port] NVARCHAR(10) NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__COM_Port] DEFAULT 'COM1',
+[COM_PocetZnakuNaCipu] INT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__COM_PocetZnakuNaCipu] DEFAULT 14,
+[COM_PocetOriznutoZleva] INT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__COM_PocetOriznutoZleva] DEFAULT 3,
+[COM_PocetOriznutoZprava] INT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__COM_PocetOriznutoZprava] DEFAULT 3,
+[COMDebug] BIT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__COMDebug] DEFAULT 0,
+[NazevPocitace] NVARCHAR(100) NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__NazevPocitace] DEFAULT '',
+[Autor] NVARCHAR(128) NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__Autor] DEFAULT SUSER_SNAME(),
+[DatPorizeni] DATETIME NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__DatPorizeni] DEFAULT GETDATE(),
+[Zmenil] NVARCHAR(128) NULL,
+[DatZmeny] DATETIME NULL,
+[MaxCasNeaktivitaMin] INT NOT NULL CONSTRAINT [DF__KTab_LCDKonfigurace7EK__MaxCasNeaktivitaMin] DEFAULT 15,
+[StrediskoLCD] NVARCHAR(30) NULL,
+[JmenoTiskarnyTiskStitku] NVARCHAR(100) NULL,
+[DatumBlokaceTiskuStitkuSVC] DATETIME NULL,
+[DatumBlokaceTiskuStitkuBezVC] DATETIME NULL,
+[IDTiskuStitkuSVC] INT NULL,
+[IDTiskuStitkuBezVC] INT NULL,
+[LimitCasuVP] NUMERIC(19,6) NULL,
+CONSTRAINT [PK__KTab_LCDKonfigurace7EK__ID] PRIMARY KEY([ID]),
+CONSTRAINT [UQ__KTab_LCDKonfigurace7EK__NazevPocitace] UNIQUE([NazevPocitace]))
 GO
-CREATE TABLE dbo.KTab_KontrolniPostupHlavicka7EK(
-ID INT IDENTITY NOT NULL,
-IDDilce INT NULL,
-PrefixKmenZbozi NVARCHAR(15) NULL,
-IDPracoviste INT NULL,
-HodnotaZakazky NUMERIC(19,6) NOT NULL CONSTRAINT DF__KTab_KontrolniPostupHlavicka7EK__HodnotaZakazky DEFAULT 0.0,
-Autor NVARCHAR(128) NOT NULL CONSTRAINT DF__KTab_KontrolniPostupHlavicka7EK__Autor DEFAULT SUSER_SNAME(),
-DatPorizeni DATETIME NOT NULL CONSTRAINT DF__KTab_KontrolniPostupHlavicka7EK__DatPorizeni DEFAULT GETDATE(),
-Zmenil NVARCHAR(128) NULL,
-DatZmeny DATETIME NULL,
-BlokovaniEditoru SMALLINT NULL,
-CONSTRAINT PK__KTab_KontrolniPostupHlavicka7EK__ID PRIMARY KEY(ID))
+CREATE TABLE [dbo].[KTab_LCDTerminal7EK](
+[ID] INT IDENTITY NOT NULL,
+[IDKolegy] INT NULL,
+[PomocnikProIDKolegy] INT NULL,
+[ID1] INT NULL,
+[IPTerm] NVARCHAR(15) NULL,
+[NazevTerm] NVARCHAR(20) NULL,
+[Akce] INT NOT NULL,
+[DatumPor] DATETIME NOT NULL,
+[IDZam] INT NOT NULL,
+[IDPrikaz] INT NULL,
+[Doklad] INT NULL,
+[Alt] NCHAR(1) NULL,
+[KusyDobre] NUMERIC(19,6) NULL,
+[KusySpatne_opr] NUMERIC(19,6) NULL,
+[KusySpatne_IO] NUMERIC(19,6) NULL,
+[KusySpatne_neopr] NUMERIC(19,6) NULL,
+[Prostoj_Zavada] NVARCHAR(6) NULL,
+[IDMzdy] INT NULL,
+[CelkCasS] INT NULL,
+[IDPracoviste] INT NULL,
+[S_cas_obsluhy_s] INT NULL,
+[Sk_Strojni_Cas] INT NULL,
+[ZahajSdruzene] BIT NOT NULL CONSTRAINT [DF__KTab_LCDTerminal7EK__ZahajSdruzene] DEFAULT 0,
+CONSTRAINT [PK__KTab_LCDTerminal7EK__ID] PRIMARY KEY([ID]))
 GO
-CREATE TABLE dbo.KTab_KontrolniPostupPolozka7EK(
-ID INT IDENTITY NOT NULL,
-IDKP INT NULL,
-TextDotazu NVARCHAR(50) NULL,
-Typ INT NOT NULL CONSTRAINT DF__KTab_KontrolniPostupPolozka7EK__Typ DEFAULT 1,
-Autor NVARCHAR(128) NOT NULL CONSTRAINT DF__KTab_KontrolniPostupPolozka7EK__Autor DEFAULT SUSER_SNAME(),
-DatPorizeni DATETIME NOT NULL CONSTRAINT DF__KTab_KontrolniPostupPolozka7EK__DatPorizeni DEFAULT GETDATE(),
-Zmenil NVARCHAR(128) NULL,
-DatZmeny DATETIME NULL,
-BlokovaniEditoru SMALLINT NULL,
-CONSTRAINT PK__KTab_KontrolniPostupPolozka7EK__ID PRIMARY KEY(ID))
+CREATE TABLE [dbo].[KTab_KontrolniPostupHlavicka7EK](
+[ID] INT IDENTITY NOT NULL,
+[IDDilce] INT NULL,
+[PrefixKmenZbozi] NVARCHAR(15) NULL,
+[IDPracoviste] INT NULL,
+[HodnotaZakazky] NUMERIC(19,6) NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupHlavicka7EK__HodnotaZakazky] DEFAULT 0.0,
+[Autor] NVARCHAR(128) NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupHlavicka7EK__Autor] DEFAULT SUSER_SNAME(),
+[DatPorizeni] DATETIME NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupHlavicka7EK__DatPorizeni] DEFAULT GETDATE(),
+[Zmenil] NVARCHAR(128) NULL,
+[DatZmeny] DATETIME NULL,
+[BlokovaniEditoru] SMALLINT NULL,
+CONSTRAINT [PK__KTab_KontrolniPostupHlavicka7EK__ID] PRIMARY KEY([ID]))
 GO
-CREATE TABLE dbo.KTab_KontrolniPostupHodnoty7EK(
-ID INT IDENTITY NOT NULL,
-IDPolKontroly INT NULL,
-IDPrikaz INT NULL,
-Doklad INT NULL,
-Alternativa NVARCHAR(1) NULL,
-Operace NVARCHAR(4) NULL,
-IDScanData INT NULL,
-IDZamestnanec INT NULL,
-DatumPorizeni DATETIME NULL,
-Parametr NVARCHAR(50) NULL,
-Hodnota NUMERIC(19,6) NULL,
-Poznamka NTEXT NULL,
-CisloOrganizace INT NULL,
-Autor NVARCHAR(128) NOT NULL CONSTRAINT DF__KTab_KontrolniPostupHodnoty7EK__Autor DEFAULT SUSER_SNAME(),
-DatPorizeni DATETIME NOT NULL CONSTRAINT DF__KTab_KontrolniPostupHodnoty7EK__DatPorizeni DEFAULT GETDATE(),
-Zmenil NVARCHAR(128) NULL,
-DatZmeny DATETIME NULL,
-Poznamka255 AS (SUBSTRING(REPLACE(SUBSTRING([Poznamka],1,255),(NCHAR(13) + NCHAR(10)),NCHAR(32)),1,255)),
-CONSTRAINT PK__KTab_KontrolniPostupHodnoty7EK__ID PRIMARY KEY(ID))
+CREATE TABLE [dbo].[KTab_KontrolniPostupPolozka7EK](
+[ID] INT IDENTITY NOT NULL,
+[IDKP] INT NULL,
+[TextDotazu] NVARCHAR(50) NULL,
+[Typ] INT NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupPolozka7EK__Typ] DEFAULT 1,
+[Autor] NVARCHAR(128) NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupPolozka7EK__Autor] DEFAULT SUSER_SNAME(),
+[DatPorizeni] DATETIME NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupPolozka7EK__DatPorizeni] DEFAULT GETDATE(),
+[Zmenil] NVARCHAR(128) NULL,
+[DatZmeny] DATETIME NULL,
+[BlokovaniEditoru] SMALLINT NULL,
+CONSTRAINT [PK__KTab_KontrolniPostupPolozka7EK__ID] PRIMARY KEY([ID]))
+GO
+CREATE TABLE [dbo].[KTab_KontrolniPostupHodnoty7EK](
+[ID] INT IDENTITY NOT NULL,
+[IDPolKontroly] INT NULL,
+[IDPrikaz] INT NULL,
+[Doklad] INT NULL,
+[Alternativa] NVARCHAR(1) NULL,
+[Operace] NVARCHAR(4) NULL,
+[IDScanData] INT NULL,
+[IDZamestnanec] INT NULL,
+[DatumPorizeni] DATETIME NULL,
+[Parametr] NVARCHAR(50) NULL,
+[Hodnota] NUMERIC(19,6) NULL,
+[Poznamka] NTEXT NULL,
+[CisloOrganizace] INT NULL,
+[Autor] NVARCHAR(128) NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupHodnoty7EK__Autor] DEFAULT SUSER_SNAME(),
+[DatPorizeni] DATETIME NOT NULL CONSTRAINT [DF__KTab_KontrolniPostupHodnoty7EK__DatPorizeni] DEFAULT GETDATE(),
+[Zmenil] NVARCHAR(128) NULL,
+[DatZmeny] DATETIME NULL,
+[Poznamka255] AS (SUBSTRING(REPLACE(SUBSTRING([Poznamka],1,255),(NCHAR(13) + NCHAR(10)),NCHAR(32)),1,255)),
+CONSTRAINT [PK__KTab_KontrolniPostupHodnoty7EK__ID] PRIMARY KEY([ID]))
 GO
 IF NOT EXISTS (SELECT * FROM KTab_LCDKonfigurace7EK WHERE ID=0) INSERT INTO KTab_LCDKonfigurace7EK(ID,SysNazevSlSKodemCipu,SysNazevSlSHeslemZam) VALUES(0,N'_VstupniKodLCD',N'_VstupniKodLCD')
 GO
-SELECT name FROM sysobjects WHERE name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK') AND xtype='U'
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION
 GO
-ALTER TABLE KTab_KontrolniPostupPolozka7EK ADD CONSTRAINT FK__KTab_KontrolniPostupPolozka7EK__IDKP FOREIGN KEY (IDKP) REFERENCES KTab_KontrolniPostupHlavicka7EK (ID)
+/* Kontrola jednotlivých atributů */
+GO
+SELECT sysobjects.name,
+syscolumns.name,
+systypes.name,
+COLUMNPROPERTY(sysobjects.id,syscolumns.name,'IsIdentity'),
+syscolumns.isnullable,
+syscolumns.prec,
+syscolumns.xprec,
+syscolumns.scale
+FROM sysobjects
+JOIN syscolumns ON sysobjects.id=syscolumns.id
+JOIN systypes ON syscolumns.xusertype=systypes.xusertype
+WHERE syscolumns.iscomputed=0 and sysobjects.xtype='U' AND sysobjects.name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK')
+ORDER BY sysobjects.name
+GO
+SELECT sysobjects.name,
+syscolumns.name,
+systypes.name,
+COLUMNPROPERTY(sysobjects.id,syscolumns.name,'IsIdentity'),
+syscolumns.isnullable,
+syscolumns.prec,
+syscolumns.xprec,
+syscolumns.scale,
+substring(text,    1,2000) + '|',
+substring(text, 2001,2000) + '|'
+FROM sysobjects
+JOIN syscolumns ON sysobjects.id=syscolumns.id
+JOIN systypes ON syscolumns.xusertype=systypes.xusertype
+JOIN syscomments ON syscolumns.id=syscomments.id AND syscolumns.colid=syscomments.number
+WHERE syscolumns.iscomputed=1 and sysobjects.xtype='U' AND sysobjects.name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK')
+ORDER BY sysobjects.name
+GO
+/* Kontrola unikátních klíčů */
+GO
+SELECT sysobjects.name, o2.name FROM sysobjects, sysobjects o2 WHERE sysobjects.xtype IN('UQ','PK') AND o2.id = sysobjects.parent_obj AND o2.name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK')
+GO
+/* Kontrola integritních omezení */
+GO
+SELECT sysobjects.name,
+syscomments.text,
+OBJECTPROPERTY(sysobjects.id,'CnstIsDisabled'),
+o2.name
+FROM sysobjects,syscomments,sysobjects o2
+WHERE sysobjects.id=syscomments.id
+AND sysobjects.xtype IN('D','C')
+AND o2.id=sysobjects.parent_obj
+AND o2.name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK')
+GO
+/* Kontrola cizích klíčů */
+GO
+SELECT OBJECTPROPERTY(constid,'CnstIsDisabled'),
+OBJECT_NAME(constid),
+OBJECT_NAME(rkeyid),
+COL_NAME(rkeyid,rkey1),
+COL_NAME(rkeyid,rkey2),
+COL_NAME(rkeyid,rkey3),
+COL_NAME(rkeyid,rkey4),
+COL_NAME(rkeyid,rkey5),
+COL_NAME(rkeyid,rkey6),
+COL_NAME(rkeyid,rkey7),
+COL_NAME(rkeyid,rkey8),
+COL_NAME(rkeyid,rkey9),
+COL_NAME(rkeyid,rkey10),
+COL_NAME(rkeyid,rkey11),
+COL_NAME(rkeyid,rkey12),
+COL_NAME(rkeyid,rkey13),
+COL_NAME(rkeyid,rkey14),
+COL_NAME(rkeyid,rkey15),
+COL_NAME(rkeyid,rkey16),
+OBJECT_NAME(fkeyid)
+FROM sysreferences
+JOIN sysobjects ON fkeyid=id WHERE name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK')
+GO
+/* Kontrola triggerů */
+GO
+SELECT o2.name + sys.objects.name,
+sys.sql_modules.definition,
+OBJECTPROPERTY(sys.objects.object_id,'ExecIsTriggerDisabled'),
+sys.objects.name
+FROM sys.objects
+JOIN sys.sql_modules ON sys.objects.object_id = sys.sql_modules.object_id
+JOIN sys.objects o2 ON o2.object_id = sys.objects.parent_object_id
+AND sys.objects.type='TR'
+AND o2.name IN(N'KTab_LCDKonfigurace7EK',N'KTab_LCDTerminal7EK',N'KTab_KontrolniPostupHlavicka7EK',N'KTab_KontrolniPostupPolozka7EK',N'KTab_KontrolniPostupHodnoty7EK')
+AND sys.objects.name NOT LIKE N'et_'+o2.name+N'%' 
+AND sys.objects.name NOT LIKE N'et_ntf_'+o2.name+N'%' 
+GO
+/* Kontrola indexů */
+GO
+SELECT name
+,OBJECT_NAME(object_id)
+,INDEXPROPERTY(object_id,name,'IsClustered')
+,INDEXPROPERTY(object_id,name,'IsUnique')
+,ISNULL(filter_definition,'')
+,INDEX_COL(OBJECT_NAME(object_id),index_id,1)
+,INDEX_COL(OBJECT_NAME(object_id),index_id,2)
+,INDEX_COL(OBJECT_NAME(object_id),index_id,3)
+,INDEX_COL(OBJECT_NAME(object_id),index_id,4)
+,INDEX_COL(OBJECT_NAME(object_id),index_id,5)
+,INDEX_COL(OBJECT_NAME(object_id),index_id,6)
+,INDEX_COL(OBJECT_NAME(object_id),index_id,7)
+,INDEX_COL(OBJECT_NAME(object_id),index_id,8)
+,object_id
+,index_id
+FROM sys.indexes
+WHERE
+index_id > 0
+AND INDEXPROPERTY(object_id,name,'IsStatistics') = 0
+AND name LIKE N'I%'
+AND OBJECT_NAME(object_id) LIKE N'KTab%'
+GO
+BEGIN TRANSACTION
+GO
+ALTER TABLE [KTab_KontrolniPostupPolozka7EK] ADD CONSTRAINT [FK__KTab_KontrolniPostupPolozka7EK__IDKP] FOREIGN KEY ([IDKP]) REFERENCES [KTab_KontrolniPostupHlavicka7EK] ([ID])
+GO
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION
+GO
+/* Kontrola def.přehledů a externích akcí */
+GO
+BEGIN TRANSACTION
 GO
 DECLARE @NazevSys NVARCHAR(36), @Skupina NVARCHAR(30), @BlobTab NVARCHAR(128), @JeToDBView BIT,
 @Cislo INT, @GUID BINARY(16), @DatPorizeni DATETIME, @Autor NVARCHAR(128),
-@NazevSysPredek NVARCHAR(36), @Soudek NVARCHAR(40), @Poradi INT, @IDPredek INT
+@NazevSysPredek NVARCHAR(128), @Soudek NVARCHAR(100), @Poradi INT, @IDPredek INT
 SET @NazevSys = N'hvw_LCDKonfigurace7EK'
 SET @Skupina = N'Terminatek'
 SET @BlobTab = N'KTab_LCDKonfigurace7EK'
 SET @JeToDBView = 1
 SET @DatPorizeni = GETDATE()
 SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
-BEGIN TRANSACTION
-IF OBJECT_ID(N'dbo.' + @NazevSys, N'V') IS NOT NULL
-EXEC(N'DROP VIEW dbo.' + @NazevSys)
-IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = NULL
+BEGIN TRANSACTION
+IF OBJECT_ID(N'[dbo].[hvw_LCDKonfigurace7EK]', N'V') IS NOT NULL
+DROP VIEW [dbo].[hvw_LCDKonfigurace7EK]
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SELECT @Cislo = Cislo FROM TabObecnyPrehled WHERE NazevSys = @NazevSys
 IF @Cislo IS NULL
 BEGIN
 EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled',N'Cislo',1,9999999,'',1,1
-IF @Cislo < 1 OR @Cislo > 9999999
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+IF @Cislo IS NULL OR @Cislo < 1 OR @Cislo > 9999999
 BEGIN
-ROLLBACK
 RAISERROR(N'Čísla přehledů byla vyčerpána!', 16, 1)
-RETURN
+GOTO CHYBAROLLBACK
 END
-INSERT TabObecnyPrehled(Cislo,NazevSys,DatPorizeni,Autor)VALUES(@Cislo,@NazevSys,@DatPorizeni,@Autor)
+INSERT TabObecnyPrehled(Cislo,NazevSys,Systemovy,DatPorizeni,Autor)
+VALUES(@Cislo,@NazevSys,1,@DatPorizeni,@Autor)
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 END
 UPDATE TabObecnyPrehled SET
-Pomocnicek=0,
+Pomocnicek=NULL,
 Nazev=N'Konfigurace',
 BlobTableName=@BlobTab,
 Skupina=@Skupina,
 DefView=N'SELECT *  FROM KTab_LCDKonfigurace7EK',
-DefAttrs=NULL,
+DefAttrs=N'ID0001011000000000
+HesloLCDQuitHeslo pro vypnutí LCD0101100000000000
+ZpusobPrihlaseniZpůsob přihlášení01012000=Číslem zaměstnance1=USB čtečkou2=COM čtečkou000000000
+PozadovatHesloPožadovat heslo zaměstnance0101300000000000
+RealizovatVydejRealizovat výdej0101400000000000
+RealizovatPrijemRealizovat příjem0101500000000000
+SysNazevSlSKodemCipuSys. název sloupce s číslem čipu0101600000000000
+SysNazevSlSHeslemZamSys. název sloupce s heslem zam.0101700000000000
+COM_PortCOM Port0101800000000000
+COM_PocetZnakuNaCipuPočet znaků z čipové karty0101900000000000
+COM_PocetOriznutoZlevaPočet znaků vynechat zleva01011000000000000
+COM_PocetOriznutoZpravaPočet znaků vynechat zprava01011100000000000
+COMDebugCOM debug01011200000000000
+NazevPocitaceNázev počítače01011300000000000
+AutorAutor151011400000000000
+DatPorizeniDatum pořízení201011500000000000
+ZmenilZměnil201011600000000000
+DatZmenyDatum změny201011700000000000
+MaxCasNeaktivitaMinNeaktivita pro autoodhlášení (min)01011800000000000
+StrediskoLCDStředisko LCD01011900000000000
+JmenoTiskarnyTiskStitkuTiskárna - tisk štítků01012000000000000
+DatumBlokaceTiskuStitkuSVCDatum blokace tisku štítků s VC01012100000000000
+DatumBlokaceTiskuStitkuBezVCDatum blokace tisku štítků bez VC01012200000000000
+IDTiskuStitkuSVCID tisku štítků s VČ01012300000000000
+IDTiskuStitkuBezVCID tisku štítků bez VČ01012400000000000
+LimitCasuVPLimit času pro sdružené odvádění operací [sec.]01012500000000000',
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
 Systemovy=1,
 JeToDBView=@JeToDBView
 WHERE NazevSys = @NazevSys
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'CREATE VIEW dbo.hvw_LCDKonfigurace7EK AS SELECT *  FROM KTab_LCDKonfigurace7EK')
+EXEC(N'CREATE VIEW [dbo].[hvw_LCDKonfigurace7EK] AS SELECT *  FROM KTab_LCDKonfigurace7EK')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'GRANT ALL ON dbo.hvw_LCDKonfigurace7EK TO PUBLIC')
+GRANT ALL ON [dbo].[hvw_LCDKonfigurace7EK] TO PUBLIC
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = @Cislo + 100000
-UPDATE TabSoudky SET IDPredek=NULL WHERE IDPredek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
-DELETE TabPravaSoudky WHERE IDSoudek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
+UPDATE TabSoudky SET IDPredek = NULL
+WHERE IDPredek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+DELETE TabPravaSoudky
+WHERE IDSoudek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 DELETE TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{1A9E9A4F-6F07-4766-A65C-1EE781A2F65F}' AS uniqueidentifier) AS BINARY(16))
@@ -174,13 +748,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=1,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Oprava',N'Provozmat.go',0,ISNULL(13,0),N'Terminatek',N'Editace',1,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Oprava',N'Provozmat.go',0,ISNULL(13,0),N'Terminatek',N'Editace',1,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{06CA5EDC-3BBA-4E65-AF3C-478312EEC2D3}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -196,13 +770,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=2,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Zrušit',N'Provozmat.go',0,ISNULL(46,0),N'Terminatek',N'Editace',2,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Zrušit',N'Provozmat.go',0,ISNULL(46,0),N'Terminatek',N'Editace',2,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{08F33C72-8217-4C66-BA8A-0F9FFF941D25}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -218,13 +792,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=3,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Nová konfigurace z označené...',N'Provozmat.go',0,ISNULL(NULL,0),N'Terminatek',N'Editace',3,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Nová konfigurace z označené...',N'Provozmat.go',0,ISNULL(NULL,0),N'Terminatek',N'Editace',3,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 COMMIT
 RETURN
@@ -233,33 +807,34 @@ ROLLBACK
 GO
 DECLARE @NazevSys NVARCHAR(36), @Skupina NVARCHAR(30), @BlobTab NVARCHAR(128), @JeToDBView BIT,
 @Cislo INT, @GUID BINARY(16), @DatPorizeni DATETIME, @Autor NVARCHAR(128),
-@NazevSysPredek NVARCHAR(36), @Soudek NVARCHAR(40), @Poradi INT, @IDPredek INT
+@NazevSysPredek NVARCHAR(128), @Soudek NVARCHAR(100), @Poradi INT, @IDPredek INT
 SET @NazevSys = N'hvw__LCDTerminal7EK'
 SET @Skupina = N'Terminatek'
 SET @BlobTab = NULL
 SET @JeToDBView = 1
 SET @DatPorizeni = GETDATE()
 SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
-BEGIN TRANSACTION
-IF OBJECT_ID(N'dbo.' + @NazevSys, N'V') IS NOT NULL
-EXEC(N'DROP VIEW dbo.' + @NazevSys)
-IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = NULL
+BEGIN TRANSACTION
+IF OBJECT_ID(N'[dbo].[hvw__LCDTerminal7EK]', N'V') IS NOT NULL
+DROP VIEW [dbo].[hvw__LCDTerminal7EK]
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SELECT @Cislo = Cislo FROM TabObecnyPrehled WHERE NazevSys = @NazevSys
 IF @Cislo IS NULL
 BEGIN
 EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled',N'Cislo',1,9999999,'',1,1
-IF @Cislo < 1 OR @Cislo > 9999999
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+IF @Cislo IS NULL OR @Cislo < 1 OR @Cislo > 9999999
 BEGIN
-ROLLBACK
 RAISERROR(N'Čísla přehledů byla vyčerpána!', 16, 1)
-RETURN
+GOTO CHYBAROLLBACK
 END
-INSERT TabObecnyPrehled(Cislo,NazevSys,DatPorizeni,Autor)VALUES(@Cislo,@NazevSys,@DatPorizeni,@Autor)
+INSERT TabObecnyPrehled(Cislo,NazevSys,Systemovy,DatPorizeni,Autor)
+VALUES(@Cislo,@NazevSys,1,@DatPorizeni,@Autor)
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 END
 UPDATE TabObecnyPrehled SET
-Pomocnicek=0,
+Pomocnicek=NULL,
 Nazev=N'LCD Terminál',
 BlobTableName=@BlobTab,
 Skupina=@Skupina,
@@ -269,21 +844,50 @@ DatumPor_M=(DATEPART(MONTH,[DatumPor])),
 DatumPor_Y=(DATEPART(YEAR,[DatumPor])),
 DatumPor_X=(CONVERT(DATETIME,CONVERT(INT,CONVERT(FLOAT,[DatumPor]))))
 FROM KTab_LCDTerminal7EK',
-DefAttrs=NULL,
+DefAttrs=N'IDSystémové čísloSys.č.0001011000000000
+IDKolegy0001000000000000
+PomocnikProIDKolegy0001000000000000
+ID10001000000000000
+IPTermIP adresa terminálu0101000000000000
+NazevTermNázev terminálu0101000000000000
+AkceAkce010110010=Zahájení operace11=Ukončení operace20=Zahájení prostoje21=Ukončení prostoje30=Zahájení bezobslužný provoz31=Ukončení bezobslužńý provoz40=Zahájení pomocníka41=Ukončení pomocníka70=Aut.evidence předešlých000000000
+DatumPorDatum pořízení0101200000000000
+DatumPor_DDatum pořízení (D)0001000000000000
+DatumPor_MDatum pořízení (M)0001000000000000
+DatumPor_YDatum pořízení (R)0001000000000000
+DatumPor_XDatum pořízení (DMR)0001000000000000
+IDZam0001000000000000
+IDPrikaz0001000000000000
+DokladDoklad0001000000000000
+AltAlternativa0001000000000000
+KusyDobreKusy dobré0111300000000000
+KusySpatne_oprZmetky opravitelné0111000000000000
+KusySpatne_IOZmetky IO0111000000000000
+KusySpatne_neoprZmetky neopravitelné0111400000000000
+Prostoj_ZavadaKód prostoje/závady0101000000000000
+IDMzdy0001000000000000
+CelkCasSCelkový čas [sec]0111500000000000
+CelkCasNCelkový čas [min]0111000000000000
+CelkCasHCelkový čas [hod]0111000000000000
+Ukonceno0101000000000000
+IDPracoviste0111000000000000
+S_cas_obsluhy_sČas obsluhy [sec]0111000000000000
+Sk_Strojni_CasStrojní čas [sec]0111000000000000
+ZahajSdruzeneZahájeno sdruženě0101000000000000',
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
 Systemovy=1,
 JeToDBView=@JeToDBView
 WHERE NazevSys = @NazevSys
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'CREATE VIEW dbo.hvw__LCDTerminal7EK AS SELECT *,CelkCasN=CelkCasS/60.0,CelkCasH=CelkCasS/3600.0, Ukonceno=convert(bit,CASE WHEN ISNULL(IDKolegy,-1)<0 THEN 0 ELSE 1 END), 
+EXEC(N'CREATE VIEW [dbo].[hvw__LCDTerminal7EK] AS SELECT *,CelkCasN=CelkCasS/60.0,CelkCasH=CelkCasS/3600.0, Ukonceno=convert(bit,CASE WHEN ISNULL(IDKolegy,-1)<0 THEN 0 ELSE 1 END), 
 DatumPor_D=(datepart(day,DatumPor)),
 DatumPor_M=(DATEPART(MONTH,[DatumPor])),
 DatumPor_Y=(DATEPART(YEAR,[DatumPor])),
 DatumPor_X=(CONVERT(DATETIME,CONVERT(INT,CONVERT(FLOAT,[DatumPor]))))
 FROM KTab_LCDTerminal7EK')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'GRANT ALL ON dbo.hvw__LCDTerminal7EK TO PUBLIC')
+GRANT ALL ON [dbo].[hvw__LCDTerminal7EK] TO PUBLIC
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = @Cislo + 100000
 SET @NazevSysPredek = NULL
@@ -307,6 +911,28 @@ ELSE
 INSERT TabSoudky(Skupina,Soudek,BrowseID,Poradi,DatPorizeni,Autor,Systemovy,IDPredek)
 VALUES(@Skupina,@Soudek,@NazevSys,@Poradi,@DatPorizeni,@Autor,1,@IDPredek)
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
+SET @GUID = CAST(CAST(N'{BF80E26F-61C4-44B3-A9B3-063377855266}' AS uniqueidentifier) AS BINARY(16))
+IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
+UPDATE TabExtKom SET
+Typ=3,
+IdBrowse=@Cislo,
+Popis=N'Evidence...',
+UP=N'Provozmat.go',
+ParamHe=0,
+HotKey=ISNULL(NULL,HotKey),
+Skupina=N'Terminatek',
+NazevPodmenu=N'Dilnoskop',
+PoradiVPodmenu=1,
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor,
+Napoveda=N'',
+VerejnaAkce=1
+WHERE GUID = @GUID
+ELSE
+INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
+Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
+VALUES(3,@Cislo,@GUID,N'Evidence...',N'Provozmat.go',0,ISNULL(NULL,0),N'Terminatek',N'Dilnoskop',1,@DatPorizeni,@Autor,N'',1,N'')
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 COMMIT
 RETURN
 CHYBAROLLBACK:
@@ -314,47 +940,57 @@ ROLLBACK
 GO
 DECLARE @NazevSys NVARCHAR(36), @Skupina NVARCHAR(30), @BlobTab NVARCHAR(128), @JeToDBView BIT,
 @Cislo INT, @GUID BINARY(16), @DatPorizeni DATETIME, @Autor NVARCHAR(128),
-@NazevSysPredek NVARCHAR(36), @Soudek NVARCHAR(40), @Poradi INT, @IDPredek INT
+@NazevSysPredek NVARCHAR(128), @Soudek NVARCHAR(100), @Poradi INT, @IDPredek INT
 SET @NazevSys = N'hvw__KontrolniPostupHlavicka7EK'
 SET @Skupina = N'Terminatek'
 SET @BlobTab = N'KTab_KontrolniPostupHlavicka7EK'
 SET @JeToDBView = 1
 SET @DatPorizeni = GETDATE()
 SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
-BEGIN TRANSACTION
-IF OBJECT_ID(N'dbo.' + @NazevSys, N'V') IS NOT NULL
-EXEC(N'DROP VIEW dbo.' + @NazevSys)
-IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = NULL
+BEGIN TRANSACTION
+IF OBJECT_ID(N'[dbo].[hvw__KontrolniPostupHlavicka7EK]', N'V') IS NOT NULL
+DROP VIEW [dbo].[hvw__KontrolniPostupHlavicka7EK]
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SELECT @Cislo = Cislo FROM TabObecnyPrehled WHERE NazevSys = @NazevSys
 IF @Cislo IS NULL
 BEGIN
 EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled',N'Cislo',1,9999999,'',1,1
-IF @Cislo < 1 OR @Cislo > 9999999
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+IF @Cislo IS NULL OR @Cislo < 1 OR @Cislo > 9999999
 BEGIN
-ROLLBACK
 RAISERROR(N'Čísla přehledů byla vyčerpána!', 16, 1)
-RETURN
+GOTO CHYBAROLLBACK
 END
-INSERT TabObecnyPrehled(Cislo,NazevSys,DatPorizeni,Autor)VALUES(@Cislo,@NazevSys,@DatPorizeni,@Autor)
+INSERT TabObecnyPrehled(Cislo,NazevSys,Systemovy,DatPorizeni,Autor)
+VALUES(@Cislo,@NazevSys,1,@DatPorizeni,@Autor)
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 END
 UPDATE TabObecnyPrehled SET
-Pomocnicek=0,
+Pomocnicek=NULL,
 Nazev=N'Hlavička kontrolního postupu',
 BlobTableName=@BlobTab,
 Skupina=@Skupina,
 DefView=N'SELECT *  FROM KTab_KontrolniPostupHlavicka7EK',
-DefAttrs=NULL,
+DefAttrs=N'IDSystémové čísloSys.č.0001011000000000
+IDDilce0001000000000000
+PrefixKmenZboziPrefix kmenové karty0101100000000000
+IDPracoviste0001000000000000
+HodnotaZakazkyHodnota zakázky0111200000000000
+AutorAutor15101300000000000
+DatPorizeniDatum pořízení20101400000000000
+ZmenilZměnil20101500000000000
+DatZmenyDatum změny20101600000000000
+BlokovaniEditoruBlokování editoru0001001000000000',
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
 Systemovy=1,
 JeToDBView=@JeToDBView
 WHERE NazevSys = @NazevSys
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'CREATE VIEW dbo.hvw__KontrolniPostupHlavicka7EK AS SELECT *  FROM KTab_KontrolniPostupHlavicka7EK')
+EXEC(N'CREATE VIEW [dbo].[hvw__KontrolniPostupHlavicka7EK] AS SELECT *  FROM KTab_KontrolniPostupHlavicka7EK')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'GRANT ALL ON dbo.hvw__KontrolniPostupHlavicka7EK TO PUBLIC')
+GRANT ALL ON [dbo].[hvw__KontrolniPostupHlavicka7EK] TO PUBLIC
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = @Cislo + 100000
 SET @NazevSysPredek = NULL
@@ -392,13 +1028,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=1,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Nový',N'Provozmat.go',0,ISNULL(113,0),N'Terminatek',N'Editace',1,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Nový',N'Provozmat.go',0,ISNULL(113,0),N'Terminatek',N'Editace',1,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{89125BDA-CE94-4491-BB62-E3535B28F53D}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -414,13 +1050,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=2,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Oprava',N'Provozmat.go',0,ISNULL(13,0),N'Terminatek',N'Editace',2,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Oprava',N'Provozmat.go',0,ISNULL(13,0),N'Terminatek',N'Editace',2,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{F697BFE0-3871-4CEF-9EAA-47AE23DA20A9}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -436,13 +1072,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=3,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Zrušit',N'Provozmat.go',0,ISNULL(46,0),N'Terminatek',N'Editace',3,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Zrušit',N'Provozmat.go',0,ISNULL(46,0),N'Terminatek',N'Editace',3,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{75794578-E7AB-427A-956C-DDC70D0C7CEC}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -458,13 +1094,13 @@ NazevPodmenu=N'Přehledy',
 PoradiVPodmenu=4,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Položky kontrolního postupu',N'Provozmat.go',0,ISNULL(122,0),N'Terminatek',N'Přehledy',4,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Položky kontrolního postupu',N'Provozmat.go',0,ISNULL(122,0),N'Terminatek',N'Přehledy',4,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 COMMIT
 RETURN
@@ -473,51 +1109,64 @@ ROLLBACK
 GO
 DECLARE @NazevSys NVARCHAR(36), @Skupina NVARCHAR(30), @BlobTab NVARCHAR(128), @JeToDBView BIT,
 @Cislo INT, @GUID BINARY(16), @DatPorizeni DATETIME, @Autor NVARCHAR(128),
-@NazevSysPredek NVARCHAR(36), @Soudek NVARCHAR(40), @Poradi INT, @IDPredek INT
+@NazevSysPredek NVARCHAR(128), @Soudek NVARCHAR(100), @Poradi INT, @IDPredek INT
 SET @NazevSys = N'hvw__KontrolniPostupPolozka7EK'
 SET @Skupina = N'Terminatek'
 SET @BlobTab = N'KTab_KontrolniPostupPolozka7EK'
 SET @JeToDBView = 1
 SET @DatPorizeni = GETDATE()
 SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
-BEGIN TRANSACTION
-IF OBJECT_ID(N'dbo.' + @NazevSys, N'V') IS NOT NULL
-EXEC(N'DROP VIEW dbo.' + @NazevSys)
-IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = NULL
+BEGIN TRANSACTION
+IF OBJECT_ID(N'[dbo].[hvw__KontrolniPostupPolozka7EK]', N'V') IS NOT NULL
+DROP VIEW [dbo].[hvw__KontrolniPostupPolozka7EK]
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SELECT @Cislo = Cislo FROM TabObecnyPrehled WHERE NazevSys = @NazevSys
 IF @Cislo IS NULL
 BEGIN
 EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled',N'Cislo',1,9999999,'',1,1
-IF @Cislo < 1 OR @Cislo > 9999999
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+IF @Cislo IS NULL OR @Cislo < 1 OR @Cislo > 9999999
 BEGIN
-ROLLBACK
 RAISERROR(N'Čísla přehledů byla vyčerpána!', 16, 1)
-RETURN
+GOTO CHYBAROLLBACK
 END
-INSERT TabObecnyPrehled(Cislo,NazevSys,DatPorizeni,Autor)VALUES(@Cislo,@NazevSys,@DatPorizeni,@Autor)
+INSERT TabObecnyPrehled(Cislo,NazevSys,Systemovy,DatPorizeni,Autor)
+VALUES(@Cislo,@NazevSys,1,@DatPorizeni,@Autor)
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 END
 UPDATE TabObecnyPrehled SET
-Pomocnicek=0,
+Pomocnicek=NULL,
 Nazev=N'Položka kontrolního postupu',
 BlobTableName=@BlobTab,
 Skupina=@Skupina,
 DefView=N'SELECT *  FROM KTab_KontrolniPostupPolozka7EK',
-DefAttrs=N'IDID00011IDKPHlavička00012TextDotazuText dotazu501013TypTyp hodnoty101014AutorAutor00015DatPorizeniDatum pořízení00016ZmenilZměnil00017DatZmenyDatum změny00018BlokovaniEditoru00019',
+DefAttrs=N'IDSystémové čísloSys.č.0001011000000000
+IDKP0001000000000000
+TextDotazuText dotazu0101100000000000
+TypTyp01012001=Číslo2=Zatržítko000000000
+AutorAutor15101300000000000
+DatPorizeniDatum pořízení20101400000000000
+ZmenilZměnil20101500000000000
+DatZmenyDatum změny20101600000000000
+BlokovaniEditoruBlokování editoru0001001000000000',
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
 Systemovy=1,
 JeToDBView=@JeToDBView
 WHERE NazevSys = @NazevSys
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'CREATE VIEW dbo.hvw__KontrolniPostupPolozka7EK AS SELECT *  FROM KTab_KontrolniPostupPolozka7EK')
+EXEC(N'CREATE VIEW [dbo].[hvw__KontrolniPostupPolozka7EK] AS SELECT *  FROM KTab_KontrolniPostupPolozka7EK')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'GRANT ALL ON dbo.hvw__KontrolniPostupPolozka7EK TO PUBLIC')
+GRANT ALL ON [dbo].[hvw__KontrolniPostupPolozka7EK] TO PUBLIC
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = @Cislo + 100000
-UPDATE TabSoudky SET IDPredek=NULL WHERE IDPredek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
-DELETE TabPravaSoudky WHERE IDSoudek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
+UPDATE TabSoudky SET IDPredek = NULL
+WHERE IDPredek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+DELETE TabPravaSoudky
+WHERE IDSoudek IN(SELECT ID FROM TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1)
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 DELETE TabSoudky WHERE BrowseID = @NazevSys AND Systemovy = 1
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{938E13B1-7E10-4643-8274-963F0988639A}' AS uniqueidentifier) AS BINARY(16))
@@ -534,13 +1183,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=1,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Nový',N'Provozmat.go',0,ISNULL(113,0),N'Terminatek',N'Editace',1,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Nový',N'Provozmat.go',0,ISNULL(113,0),N'Terminatek',N'Editace',1,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{76431C4E-2CA3-4EF0-95B9-15C3C6A6D8C5}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -556,13 +1205,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=2,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Oprava',N'Provozmat.go',0,ISNULL(13,0),N'Terminatek',N'Editace',2,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Oprava',N'Provozmat.go',0,ISNULL(13,0),N'Terminatek',N'Editace',2,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{C5B8D0B0-EABE-462A-9214-0AF9E90406BA}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -578,13 +1227,13 @@ NazevPodmenu=N'Editace',
 PoradiVPodmenu=3,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Zrušit',N'Provozmat.go',0,ISNULL(46,0),N'Terminatek',N'Editace',3,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Zrušit',N'Provozmat.go',0,ISNULL(46,0),N'Terminatek',N'Editace',3,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @GUID = CAST(CAST(N'{EB997383-6A21-4691-B1D6-57C3A9F6607D}' AS uniqueidentifier) AS BINARY(16))
 IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
@@ -600,13 +1249,13 @@ NazevPodmenu=N'Přehledy',
 PoradiVPodmenu=4,
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
-Napoveda=NULL,
+Napoveda=N'',
 VerejnaAkce=1
 WHERE GUID = @GUID
 ELSE
 INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
 Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
-VALUES(3,@Cislo,@GUID,N'Zobraz hlavičku',N'Provozmat.go',0,ISNULL(NULL,0),N'Terminatek',N'Přehledy',4,@DatPorizeni,@Autor,NULL,1,N'')
+VALUES(3,@Cislo,@GUID,N'Zobraz hlavičku',N'Provozmat.go',0,ISNULL(NULL,0),N'Terminatek',N'Přehledy',4,@DatPorizeni,@Autor,N'',1,N'')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 COMMIT
 RETURN
@@ -615,47 +1264,65 @@ ROLLBACK
 GO
 DECLARE @NazevSys NVARCHAR(36), @Skupina NVARCHAR(30), @BlobTab NVARCHAR(128), @JeToDBView BIT,
 @Cislo INT, @GUID BINARY(16), @DatPorizeni DATETIME, @Autor NVARCHAR(128),
-@NazevSysPredek NVARCHAR(36), @Soudek NVARCHAR(40), @Poradi INT, @IDPredek INT
+@NazevSysPredek NVARCHAR(128), @Soudek NVARCHAR(100), @Poradi INT, @IDPredek INT
 SET @NazevSys = N'hvw__KontrolniPostupHodnoty7EK'
 SET @Skupina = N'Terminatek'
 SET @BlobTab = N'KTab_KontrolniPostupHodnoty7EK'
 SET @JeToDBView = 1
 SET @DatPorizeni = GETDATE()
 SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
-BEGIN TRANSACTION
-IF OBJECT_ID(N'dbo.' + @NazevSys, N'V') IS NOT NULL
-EXEC(N'DROP VIEW dbo.' + @NazevSys)
-IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = NULL
+BEGIN TRANSACTION
+IF OBJECT_ID(N'[dbo].[hvw__KontrolniPostupHodnoty7EK]', N'V') IS NOT NULL
+DROP VIEW [dbo].[hvw__KontrolniPostupHodnoty7EK]
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SELECT @Cislo = Cislo FROM TabObecnyPrehled WHERE NazevSys = @NazevSys
 IF @Cislo IS NULL
 BEGIN
 EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled',N'Cislo',1,9999999,'',1,1
-IF @Cislo < 1 OR @Cislo > 9999999
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+IF @Cislo IS NULL OR @Cislo < 1 OR @Cislo > 9999999
 BEGIN
-ROLLBACK
 RAISERROR(N'Čísla přehledů byla vyčerpána!', 16, 1)
-RETURN
+GOTO CHYBAROLLBACK
 END
-INSERT TabObecnyPrehled(Cislo,NazevSys,DatPorizeni,Autor)VALUES(@Cislo,@NazevSys,@DatPorizeni,@Autor)
+INSERT TabObecnyPrehled(Cislo,NazevSys,Systemovy,DatPorizeni,Autor)
+VALUES(@Cislo,@NazevSys,1,@DatPorizeni,@Autor)
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 END
 UPDATE TabObecnyPrehled SET
-Pomocnicek=0,
+Pomocnicek=NULL,
 Nazev=N'Hodnoty kontrolního postupu',
 BlobTableName=@BlobTab,
 Skupina=@Skupina,
 DefView=N'SELECT *  FROM KTab_KontrolniPostupHodnoty7EK',
-DefAttrs=NULL,
+DefAttrs=N'IDSystémové čísloSys.č.0001011000000000
+IDPolKontroly0001000000000000
+IDPrikaz0001000000000000
+DokladOperace0101100000000000
+AlternativaAlternativa0101200000000000
+OperaceOperace0101300000000000
+IDScanData0001000000000000
+IDZamestnanec0001000000000000
+DatumPorizeniDatum a čas pořízení0101400000000000
+ParametrNázev parametru0101500000000000
+HodnotaHodnota0101600000000000
+PoznamkaPoznámka0101700000000000
+Poznamka255Poznámka 25530101800000000000
+CisloOrganizaceČíslo organizace0101900000000000
+AutorAutor151011000000000000
+DatPorizeniDatum pořízení201011100000000000
+ZmenilZměnil201011200000000000
+DatZmenyDatum změny201011300000000000',
 DatZmeny=@DatPorizeni,
 Zmenil=@Autor,
 Systemovy=1,
 JeToDBView=@JeToDBView
 WHERE NazevSys = @NazevSys
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'CREATE VIEW dbo.hvw__KontrolniPostupHodnoty7EK AS SELECT *  FROM KTab_KontrolniPostupHodnoty7EK')
+EXEC(N'CREATE VIEW [dbo].[hvw__KontrolniPostupHodnoty7EK] AS SELECT *  FROM KTab_KontrolniPostupHodnoty7EK')
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
-EXEC(N'GRANT ALL ON dbo.hvw__KontrolniPostupHodnoty7EK TO PUBLIC')
+GRANT ALL ON [dbo].[hvw__KontrolniPostupHodnoty7EK] TO PUBLIC
 IF @@ERROR<>0 GOTO CHYBAROLLBACK
 SET @Cislo = @Cislo + 100000
 SET @NazevSysPredek = NULL
@@ -684,8 +1351,659 @@ RETURN
 CHYBAROLLBACK:
 ROLLBACK
 GO
-SELECT NazevSys, Cislo, Skupina, Nazev, BlobTableName, Systemovy, LEN(DefAttrs) FROM TabObecnyPrehled ORDER BY Cislo
-SELECT Soudek, BrowseID, Poradi, Systemovy FROM TabSoudky ORDER BY Poradi
-SELECT IdBrowse, CAST(CAST(GUID AS UNIQUEIDENTIFIER) AS NVARCHAR(36)), Popis, UP, HotKey, NazevPodmenu, PoradiVPodmenu, VerejnaAkce, Parametry FROM TabExtKom ORDER BY IdBrowse, PoradiVPodmenu
-SELECT name, type FROM sys.objects WHERE name LIKE N'hvw[_]%' ORDER BY name
+DECLARE @Cislo INT, @GUID BINARY(16), @DatPorizeni DATETIME, @Autor NVARCHAR(128)
+SET @Cislo = 86
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+BEGIN TRANSACTION
+
+SET @GUID = CAST(CAST(N'{092A83BD-B6AA-456D-AAFA-3ACE85996C6E}' AS uniqueidentifier) AS BINARY(16))
+IF EXISTS(SELECT*FROM TabExtKom WHERE GUID = @GUID)
+UPDATE TabExtKom SET
+Typ=3,
+IdBrowse=@Cislo,
+Popis=N'Nastav heslo LCD...',
+UP=N'Provozmat.go',
+ParamHe=0,
+HotKey=ISNULL(NULL,HotKey),
+Skupina=N'Terminatek',
+NazevPodmenu=N'Dilnoskop',
+PoradiVPodmenu=1,
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor,
+Napoveda=N'',
+VerejnaAkce=0
+WHERE GUID = @GUID
+ELSE
+INSERT TabExtKom(Typ,IdBrowse,GUID,Popis,UP,ParamHe,HotKey,
+Skupina,NazevPodmenu,PoradiVPodmenu,DatPorizeni,Autor,Napoveda,VerejnaAkce,Parametry)
+VALUES(3,@Cislo,@GUID,N'Nastav heslo LCD...',N'Provozmat.go',0,ISNULL(NULL,0),N'Terminatek',N'Dilnoskop',1,@DatPorizeni,@Autor,N'',0,N'')
+IF @@ERROR<>0 GOTO CHYBAROLLBACK
+COMMIT
+RETURN
+CHYBAROLLBACK:
+ROLLBACK
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{340E2196-38CE-4EDF-A55D-33EFEE26C0CB}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__LCDTerminal7EK x TabPrikaz',
+Skupina=N'Terminatek',
+TabL=N'hvw__LCDTerminal7EK',
+NazevLP=N'Příkaz',
+NazevLPSys=N'Prikaz',
+TypLP=1,
+TabP=N'TabPrikaz',
+NazevPL=N'LCD terminál',
+NazevPLSys=N'LCD_Terminal',
+TypPL=0,
+Podminka=N'(hvw__LCDTerminal7EK.IDPrikaz=TabPrikaz.ID)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__LCDTerminal7EK x TabPrikaz',N'Terminatek',N'hvw__LCDTerminal7EK',N'Příkaz',N'Prikaz',1,N'TabPrikaz',N'LCD terminál',N'LCD_Terminal',0,N'(hvw__LCDTerminal7EK.IDPrikaz=TabPrikaz.ID)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{452D2082-C4EA-42EA-A2BA-C453906DE292}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__LCDTerminal7EK x TabZakazka',
+Skupina=N'Terminatek',
+TabL=N'hvw__LCDTerminal7EK',
+NazevLP=N'Zakázka',
+NazevLPSys=N'Zakazka',
+TypLP=1,
+TabP=N'TabZakazka',
+NazevPL=N'LCD terminál',
+NazevPLSys=N'LCD_Terminal',
+TypPL=0,
+Podminka=N'TabZakazka.ID=(SELECT tp.IDZAkazka from TabPrikaz tp WHERE tp.ID=hvw__LCDTerminal7EK.IDPrikaz)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__LCDTerminal7EK x TabZakazka',N'Terminatek',N'hvw__LCDTerminal7EK',N'Zakázka',N'Zakazka',1,N'TabZakazka',N'LCD terminál',N'LCD_Terminal',0,N'TabZakazka.ID=(SELECT tp.IDZAkazka from TabPrikaz tp WHERE tp.ID=hvw__LCDTerminal7EK.IDPrikaz)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{0EC8136C-E82A-4F8F-867D-D3219DAE287F}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__LCDTerminal7EK x TabCPraco',
+Skupina=N'Terminatek',
+TabL=N'hvw__LCDTerminal7EK',
+NazevLP=N'Pracoviště',
+NazevLPSys=N'Pracoviste',
+TypLP=1,
+TabP=N'TabCPraco',
+NazevPL=N'LCD terminál',
+NazevPLSys=N'LCD_Terminal',
+TypPL=0,
+Podminka=N'(hvw__LCDTerminal7EK.IDPracoviste=TabCPraco.ID)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__LCDTerminal7EK x TabCPraco',N'Terminatek',N'hvw__LCDTerminal7EK',N'Pracoviště',N'Pracoviste',1,N'TabCPraco',N'LCD terminál',N'LCD_Terminal',0,N'(hvw__LCDTerminal7EK.IDPracoviste=TabCPraco.ID)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{2E74F26D-CF50-46A5-A182-8366CBB054D1}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__LCDTerminal7EK x TabCisZam',
+Skupina=N'Terminatek',
+TabL=N'hvw__LCDTerminal7EK',
+NazevLP=N'Zaměstnanec',
+NazevLPSys=N'Zamestnanec',
+TypLP=1,
+TabP=N'TabCisZam',
+NazevPL=N'LCD terminál',
+NazevPLSys=N'LCD_Terminal',
+TypPL=0,
+Podminka=N'(hvw__LCDTerminal7EK.IDZam=TabCisZam.ID)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__LCDTerminal7EK x TabCisZam',N'Terminatek',N'hvw__LCDTerminal7EK',N'Zaměstnanec',N'Zamestnanec',1,N'TabCisZam',N'LCD terminál',N'LCD_Terminal',0,N'(hvw__LCDTerminal7EK.IDZam=TabCisZam.ID)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{B162E446-F466-4B59-9877-6EE87C7FF7BB}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__LCDTerminal7EK x TabPrPostup',
+Skupina=N'Terminatek',
+TabL=N'hvw__LCDTerminal7EK',
+NazevLP=N'Pracovní postup',
+NazevLPSys=N'PracovniPostup',
+TypLP=1,
+TabP=N'TabPrPostup',
+NazevPL=N'LCD terminál',
+NazevPLSys=N'LCD_Terminal',
+TypPL=0,
+Podminka=N'(TabPrPostup.IDPrikaz=hvw__LCDTerminal7EK.IDPrikaz
+AND TabPrPostup.Doklad=hvw__LCDTerminal7EK.Doklad
+AND TabPrPostup.Alt=hvw__LCDTerminal7EK.Alt
+AND TabPrPostup.IDOdchylkyDo IS NULL)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__LCDTerminal7EK x TabPrPostup',N'Terminatek',N'hvw__LCDTerminal7EK',N'Pracovní postup',N'PracovniPostup',1,N'TabPrPostup',N'LCD terminál',N'LCD_Terminal',0,N'(TabPrPostup.IDPrikaz=hvw__LCDTerminal7EK.IDPrikaz
+AND TabPrPostup.Doklad=hvw__LCDTerminal7EK.Doklad
+AND TabPrPostup.Alt=hvw__LCDTerminal7EK.Alt
+AND TabPrPostup.IDOdchylkyDo IS NULL)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{FCE2C35A-AAC0-4FA2-8598-F031BEBEA2B0}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupHlavicka7EK x TabKmenZbozi',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupHlavicka7EK',
+NazevLP=N'Kmenová karta dílce',
+NazevLPSys=N'KmenovaKartaDilce',
+TypLP=1,
+TabP=N'TabKmenZbozi',
+NazevPL=NULL,
+NazevPLSys=NULL,
+TypPL=0,
+Podminka=N'(TabKmenZbozi.ID=hvw__KontrolniPostupHlavicka7EK.IDDilce)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupHlavicka7EK x TabKmenZbozi',N'Terminatek',N'hvw__KontrolniPostupHlavicka7EK',N'Kmenová karta dílce',N'KmenovaKartaDilce',1,N'TabKmenZbozi',NULL,NULL,0,N'(TabKmenZbozi.ID=hvw__KontrolniPostupHlavicka7EK.IDDilce)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{7EA85E49-21D5-40F8-A4B2-BB2031E02736}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupHlavicka7EK x TabCPraco',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupHlavicka7EK',
+NazevLP=N'Pracoviště',
+NazevLPSys=N'Pracoviste',
+TypLP=1,
+TabP=N'TabCPraco',
+NazevPL=NULL,
+NazevPLSys=NULL,
+TypPL=0,
+Podminka=N'(TabCPraco.ID=hvw__KontrolniPostupHlavicka7EK.IDPracoviste)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupHlavicka7EK x TabCPraco',N'Terminatek',N'hvw__KontrolniPostupHlavicka7EK',N'Pracoviště',N'Pracoviste',1,N'TabCPraco',NULL,NULL,0,N'(TabCPraco.ID=hvw__KontrolniPostupHlavicka7EK.IDPracoviste)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{6AC7A22C-8F33-4B4D-971F-8531B3CDC5EA}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupPolozka7EK x hvw__KontrolniPostupHlavicka7EK',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupPolozka7EK',
+NazevLP=N'Hlavička kontrolního postupu',
+NazevLPSys=N'HlavickaKontrolnihoPostupu',
+TypLP=1,
+TabP=N'hvw__KontrolniPostupHlavicka7EK',
+NazevPL=N'Položka kontrolního postupu',
+NazevPLSys=N'PolozkaKontrolnihoPostupu',
+TypPL=2,
+Podminka=N'(hvw__KontrolniPostupHlavicka7EK.ID=hvw__KontrolniPostupPolozka7EK.IDKP)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupPolozka7EK x hvw__KontrolniPostupHlavicka7EK',N'Terminatek',N'hvw__KontrolniPostupPolozka7EK',N'Hlavička kontrolního postupu',N'HlavickaKontrolnihoPostupu',1,N'hvw__KontrolniPostupHlavicka7EK',N'Položka kontrolního postupu',N'PolozkaKontrolnihoPostupu',2,N'(hvw__KontrolniPostupHlavicka7EK.ID=hvw__KontrolniPostupPolozka7EK.IDKP)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{97A00323-ADFB-4357-919C-141688BC583D}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupHodnoty7EK x TabKmenZbozi',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupHodnoty7EK',
+NazevLP=N'Kmenová karta dílce',
+NazevLPSys=N'KmenovaKartaDilce',
+TypLP=1,
+TabP=N'TabKmenZbozi',
+NazevPL=NULL,
+NazevPLSys=NULL,
+TypPL=0,
+Podminka=N'TabKmenZbozi.Id=(SELECT IDTabKmen FROM TabPrikaz p WHERE p.ID=hvw__KontrolniPostupHodnoty7EK.IDPrikaz )',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupHodnoty7EK x TabKmenZbozi',N'Terminatek',N'hvw__KontrolniPostupHodnoty7EK',N'Kmenová karta dílce',N'KmenovaKartaDilce',1,N'TabKmenZbozi',NULL,NULL,0,N'TabKmenZbozi.Id=(SELECT IDTabKmen FROM TabPrikaz p WHERE p.ID=hvw__KontrolniPostupHodnoty7EK.IDPrikaz )',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{CEE579D5-05CF-4652-A23C-7CDAAE179D2C}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupHodnoty7EK x TabPrikaz',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupHodnoty7EK',
+NazevLP=N'Příkaz',
+NazevLPSys=N'Prikaz',
+TypLP=1,
+TabP=N'TabPrikaz',
+NazevPL=NULL,
+NazevPLSys=NULL,
+TypPL=0,
+Podminka=N'(TabPrikaz.ID=hvw__KontrolniPostupHodnoty7EK.IDPrikaz )',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupHodnoty7EK x TabPrikaz',N'Terminatek',N'hvw__KontrolniPostupHodnoty7EK',N'Příkaz',N'Prikaz',1,N'TabPrikaz',NULL,NULL,0,N'(TabPrikaz.ID=hvw__KontrolniPostupHodnoty7EK.IDPrikaz )',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{B4CEF51A-BEF7-4742-BD7B-311D2A2B5D86}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupHodnoty7EK x TabPrPostup',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupHodnoty7EK',
+NazevLP=N'Výrobní operace',
+NazevLPSys=N'VyrobniOperace',
+TypLP=1,
+TabP=N'TabPrPostup',
+NazevPL=NULL,
+NazevPLSys=NULL,
+TypPL=0,
+Podminka=N'(TabPrPostup.IDPrikaz=hvw__KontrolniPostupHodnoty7EK.IDPrikaz AND hvw__KontrolniPostupHodnoty7EK.Doklad=TabPrPostup.Doklad AND hvw__KontrolniPostupHodnoty7EK.Alternativa=TabPrPostup.Alt AND TabPrPostup.IDOdchylkyDo IS NULL)',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupHodnoty7EK x TabPrPostup',N'Terminatek',N'hvw__KontrolniPostupHodnoty7EK',N'Výrobní operace',N'VyrobniOperace',1,N'TabPrPostup',NULL,NULL,0,N'(TabPrPostup.IDPrikaz=hvw__KontrolniPostupHodnoty7EK.IDPrikaz AND hvw__KontrolniPostupHodnoty7EK.Doklad=TabPrPostup.Doklad AND hvw__KontrolniPostupHodnoty7EK.Alternativa=TabPrPostup.Alt AND TabPrPostup.IDOdchylkyDo IS NULL)',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{5181F6DB-021A-456B-BCDB-27A62EF9F4C2}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupHodnoty7EK x TabCisZam',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupHodnoty7EK',
+NazevLP=N'Zaměstnanec',
+NazevLPSys=N'Zamestnanec',
+TypLP=1,
+TabP=N'TabCisZam',
+NazevPL=NULL,
+NazevPLSys=NULL,
+TypPL=0,
+Podminka=N'(TabCisZam.ID=hvw__KontrolniPostupHodnoty7EK.IDZamestnanec )',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupHodnoty7EK x TabCisZam',N'Terminatek',N'hvw__KontrolniPostupHodnoty7EK',N'Zaměstnanec',N'Zamestnanec',1,N'TabCisZam',NULL,NULL,0,N'(TabCisZam.ID=hvw__KontrolniPostupHodnoty7EK.IDZamestnanec )',@DatPorizeni,@Autor)
+GO
+DECLARE @DatPorizeni DATETIME, @Autor NVARCHAR(128), @GUIDVazby BINARY(16)
+SET @GUIDVazby = CAST(CAST(N'{07257E6A-0D5A-45AF-9E33-8D3E534FABC8}' AS uniqueidentifier) AS BINARY(16))
+SET @DatPorizeni = GETDATE()
+SET @Autor = N'Provozmat' + N' (' + SUSER_SNAME() + N')'
+IF EXISTS(SELECT*FROM TabObecnaVazba WHERE GUIDVazby = @GUIDVazby)
+UPDATE TabObecnaVazba SET
+Systemovy=1,
+Popis=N'hvw__KontrolniPostupHodnoty7EK x TabCisOrg',
+Skupina=N'Terminatek',
+TabL=N'hvw__KontrolniPostupHodnoty7EK',
+NazevLP=N'Organizace',
+NazevLPSys=N'Organizace',
+TypLP=1,
+TabP=N'TabCisOrg',
+NazevPL=NULL,
+NazevPLSys=NULL,
+TypPL=0,
+Podminka=N'(TabCisOrg.CisloOrg=hvw__KontrolniPostupHodnoty7EK.CisloOrganizace )',
+DatZmeny=@DatPorizeni,
+Zmenil=@Autor
+WHERE GUIDVazby = @GUIDVazby
+ELSE
+INSERT TabObecnaVazba(GUIDVazby,Systemovy,Popis,Skupina,TabL,NazevLP,NazevLPSys,TypLP,TabP,NazevPL,NazevPLSys,TypPL,Podminka,DatPorizeni,Autor)
+VALUES(@GUIDVazby,1,N'hvw__KontrolniPostupHodnoty7EK x TabCisOrg',N'Terminatek',N'hvw__KontrolniPostupHodnoty7EK',N'Organizace',N'Organizace',1,N'TabCisOrg',NULL,NULL,0,N'(TabCisOrg.CisloOrg=hvw__KontrolniPostupHodnoty7EK.CisloOrganizace )',@DatPorizeni,@Autor)
+GO
+DECLARE @Offset INT, @Poradi INT
+IF NOT EXISTS(SELECT*FROM TabSoudkyPoradi)
+SET @Offset = 0
+ELSE
+BEGIN
+SELECT @Offset = ISNULL(MIN(Poradi),0) FROM TabSoudkyPoradi WHERE Soudek IN(N'Dilnoskop')
+IF @Offset > 0
+SET @Offset = @Offset - 1
+ELSE
+SELECT @Offset = MAX(Poradi) FROM TabSoudkyPoradi
+END
+
+SET @Poradi = 1 + @Offset
+IF EXISTS(SELECT*FROM TabSoudkyPoradi WHERE Soudek = N'Dilnoskop')
+UPDATE TabSoudkyPoradi SET
+Poradi = @Poradi
+WHERE Soudek = N'Dilnoskop'
+ELSE
+INSERT TabSoudkyPoradi(Soudek,Poradi)VALUES(N'Dilnoskop',@Poradi)
+DELETE TabSoudkyPoradi WHERE Soudek NOT IN(SELECT Soudek FROM TabSoudky)
+GO
+WITH IMP (GUID, Jazyk, Hlaska, Skupina) AS ( 
+SELECT CAST(CAST(N'{B24F7317-2850-4E23-84C2-23759E2104BD}' AS uniqueidentifier) AS BINARY(16)), 1, N'Nový', N'Orvian Core'
+UNION ALL SELECT CAST(CAST(N'{E72DC09D-A06D-4712-B44E-40F8D4023DD9}' AS uniqueidentifier) AS BINARY(16)), 1, N'Oprava', N'Orvian Core'
+UNION ALL SELECT CAST(CAST(N'{69B3748A-4A0D-4FAF-95DA-C5A86EAAF64C}' AS uniqueidentifier) AS BINARY(16)), 1, N'Zrušit', N'Orvian Core') 
+ MERGE INTO TabExtHlasky AS TRG
+ USING IMP AS SRC ON TRG.GUID = SRC.GUID AND TRG.Jazyk = SRC.Jazyk
+ WHEN MATCHED THEN UPDATE SET Hlaska = SRC.Hlaska, Skupina = SRC.Skupina
+ WHEN NOT MATCHED THEN INSERT (GUID, Jazyk, Hlaska, Skupina) VALUES (SRC.GUID, SRC.Jazyk, SRC.Hlaska, SRC.Skupina);
+GO
+IF NOT EXISTS(SELECT*FROM TabSkupinaExt WHERE Skupina = N'Terminatek')
+INSERT TabSkupinaExt(Skupina)VALUES(N'Terminatek')
+GO
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION
+GO
+/* Kontrola uložených procedur */
+GO
+SELECT sys.objects.name,
+sys.sql_modules.definition
+FROM sys.objects
+JOIN sys.sql_modules ON sys.objects.object_id = sys.sql_modules.object_id
+WHERE sys.objects.type = 'P'
+AND sys.objects.name IN(N'KEP_UkonciPomocnikaProIDLogZahajeni',N'KEP_SkutecnyCasZamestnance',N'KEP_GENERUJ_VCProTisk',N'KEP_EvidencePredeslychOperaci')
+GO
+/* Kontrola uživatelských funkcí */
+GO
+BEGIN TRANSACTION
+GO
+CREATE PROCEDURE dbo.[KEP_EvidencePredeslychOperaci]
+  @IDLogLCDUkonceni INT,
+  @IDPRikaz INT,
+  @Doklad INT,
+  @Alt NCHAR(1),
+  @Kusy_odv NUMERIC(19,6),
+  @Kusy_zmt NUMERIC(19,6),
+  @IDZam INT
+AS
+SET NOCOUNT ON
+DECLARE @KusyOdvest NUMERIC(19,6), @KusyOdvestAkt NUMERIC(19,6), @IDPrP INT, @DokladPrP INT, @AltPrP NCHAR(1),
+  @Dilec INT, @Operace NVARCHAR(4), @PrvniOperace BIT, @Kusy_zad NUMERIC(19,6), @Kusy_real NUMERIC(19,6),
+  @TAC_J_S NUMERIC(19,6), @ID1 INT, @IDPracoviste INT, @IDMzdy INT, @Chyba NVARCHAR(400), @Err INT
+SET @KusyOdvest = ISNULL(@Kusy_odv, 0) + ISNULL(@Kusy_zmt, 0) - ISNULL((
+  SELECT prp.KusyPredOperaci FROM TabPrPostup prp
+  WHERE prp.IDPrikaz = @IDPRikaz AND prp.Doklad = @Doklad AND prp.Alt = @Alt AND prp.IDOdchylkyDo IS NULL), 0)
+IF @KusyOdvest <= 0 RETURN 0
+DECLARE predchozi CURSOR LOCAL FAST_FORWARD FOR
+  SELECT prp.ID, prp.Doklad, prp.Alt FROM TabPrPostup prp
+  WHERE prp.IDPrikaz = @IDPRikaz AND prp.Prednastaveno = 1 AND prp.IDOdchylkyDo IS NULL AND prp.Kusy_zad > 0.0
+    AND prp.Doklad < @Doklad
+  ORDER BY prp.Doklad ASC
+OPEN predchozi
+FETCH NEXT FROM predchozi INTO @IDPrP, @DokladPrP, @AltPrP
+WHILE @@FETCH_STATUS = 0
+BEGIN
+  SELECT @KusyOdvestAkt = CASE WHEN ISNULL(prp.KusyPredOperaci, 0) < @KusyOdvest THEN ISNULL(prp.KusyPredOperaci, 0)
+      ELSE @KusyOdvest END,
+    @Dilec = prp.Dilec, @Operace = prp.Operace, @Kusy_zad = prp.Kusy_zad, @Kusy_real = ISNULL(prp.Kusy_real, 0),
+    @TAC_J_S = ISNULL(prp.TAC_J_S, 0), @ID1 = prp.ID1, @IDPracoviste = prp.pracoviste
+  FROM TabPrPostup prp WHERE prp.ID = @IDPrP
+  IF @KusyOdvestAkt > 0
+  BEGIN
+    SET @PrvniOperace = CASE WHEN EXISTS (SELECT * FROM TabPrPostup o WHERE o.IDPrikaz = @IDPRikaz AND o.Dilec = @Dilec
+      AND o.IDOdchylkyDo IS NULL AND o.Operace < @Operace) THEN 0 ELSE 1 END
+    SET @Chyba = NULL
+    SELECT @Chyba = N'Na operaci ' + ISNULL(@Operace, N'') + N' není odvedeno dostatečné množství: '
+      + ISNULL(kz.SkupZbo, N'') + N' ' + ISNULL(kz.RegCis, N'') + N' ' + ISNULL(kz.Nazev1, N'')
+    FROM TabPrKVazby prkv
+    INNER JOIN TabKmenZbozi kz ON kz.ID = prkv.nizsi
+    LEFT OUTER JOIN TabMJ mj ON mj.Kod = kz.MJEvidence
+    WHERE prkv.IDPrikaz = @IDPRikaz AND prkv.vyssi = @Dilec
+      AND (prkv.operace = @Operace OR (@PrvniOperace = 1 AND ISNULL(prkv.operace, N'') = N''))
+      AND prkv.IDOdchylkyDo IS NULL AND prkv.prednastaveno = 1 AND prkv.uzavreno = 0 AND prkv.RezijniMat = 0
+      AND prkv.Sklad IS NOT NULL
+      AND ISNULL(prkv.Mnoz_skut_realizovane, 0) + 0.1 < CASE WHEN mj.Nedelitelna = 1
+        THEN CEILING(prkv.mnoz_zad * (@KusyOdvestAkt + @Kusy_real) / @Kusy_zad)
+        ELSE ROUND(prkv.mnoz_zad * (@KusyOdvestAkt + @Kusy_real) / @Kusy_zad, 4, 1) END
+    ORDER BY kz.Nazev1
+    IF @Chyba IS NOT NULL
+    BEGIN
+      RAISERROR(N'%s', 16, 1, @Chyba)
+      RETURN 1
+    END
+    SET @IDMzdy = 0
+    EXEC @IDMzdy = hp_EvidenceOperace @IDPrikaz = @IDPRikaz, @Doklad = @DokladPrP, @Alt = @AltPrP,
+      @Kusy_odv = @KusyOdvestAkt, @Sk_Cas_S = @TAC_J_S, @Sk_Cas_Obsluhy_S = @TAC_J_S, @IDZam = @IDZam
+    SET @Err = @@ERROR
+    IF @Err <> 0 OR ISNULL(@IDMzdy, 0) = 0 RETURN 1
+    INSERT INTO KTab_LCDTerminal7EK (IDKolegy, Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, ID1,
+      KusyDobre, KusySpatne_neopr, CelkCasS, S_cas_obsluhy_s, Sk_Strojni_Cas)
+    VALUES (@IDLogLCDUkonceni, 70, GETDATE(), @IDZam, @IDPracoviste, @IDPRikaz, @DokladPrP, @AltPrP, @ID1,
+      @KusyOdvestAkt, 0, CONVERT(INT, @TAC_J_S), CONVERT(INT, @TAC_J_S), CONVERT(INT, @TAC_J_S))
+    IF @@ERROR <> 0 RETURN 1
+  END
+  FETCH NEXT FROM predchozi INTO @IDPrP, @DokladPrP, @AltPrP
+END
+CLOSE predchozi
+DEALLOCATE predchozi
+RETURN 0
+GO
+GRANT ALL ON [dbo].[KEP_EvidencePredeslychOperaci] TO PUBLIC
+GO
+CREATE PROCEDURE dbo.KEP_GENERUJ_VCProTisk
+  @Pocet INT,
+  @IDPrikaz INT
+AS
+SET NOCOUNT ON
+DECLARE @Sklad NVARCHAR(30), @IDKmenZbozi INT, @IDStavSkladu INT, @RegCis NVARCHAR(30), @Posledni NVARCHAR(100),
+  @Poradi INT, @Zbyva INT, @VyrCislo NVARCHAR(100), @IDVC INT, @IDVCPrikaz INT
+SELECT @Sklad = p.KmenoveStredisko, @IDKmenZbozi = p.IDTabKmen FROM TabPrikaz p WHERE p.ID = @IDPrikaz
+IF ISNULL(@Sklad, N'') = N''
+BEGIN
+  RAISERROR(N'Na příkaze není zadán sklad pro odvedení.', 16, 1)
+  RETURN 1
+END
+IF NOT EXISTS (SELECT * FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi)
+  INSERT INTO TabStavSkladu (IDSklad, IDKmenZbozi) VALUES (@Sklad, @IDKmenZbozi)
+SELECT @IDStavSkladu = ss.ID FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi
+SELECT @RegCis = kz.RegCis FROM TabKmenZbozi kz WHERE kz.ID = @IDKmenZbozi
+SET @RegCis = ISNULL(@RegCis, N'')
+DELETE FROM #VyrCis_IDs
+BEGIN TRANSACTION
+SELECT @Posledni = MAX(vc.Nazev1) FROM hvw_Dunar_VyrCS_CZsSK vc
+WHERE LEFT(vc.Nazev1, LEN(@RegCis)) = @RegCis AND LEN(vc.Nazev1) = LEN(@RegCis) + 9
+  AND RIGHT(vc.Nazev1, 9) NOT LIKE N'%[^0-9]%'
+SET @Poradi = CASE WHEN @Posledni IS NULL THEN 1 ELSE CAST(RIGHT(@Posledni, 9) AS INT) + 1 END
+SET @Zbyva = @Pocet
+WHILE @Zbyva > 0
+BEGIN
+  SET @VyrCislo = @RegCis + RIGHT(N'000000000' + CAST(@Poradi AS NVARCHAR(10)), 9)
+  INSERT INTO TabVyrCS (IDStavSkladu, Nazev1) VALUES (@IDStavSkladu, @VyrCislo)
+  IF @@ERROR <> 0 GOTO CHYBA
+  SET @IDVC = SCOPE_IDENTITY()
+  INSERT INTO TabVyrCisPrikaz (IDPrikaz, VyrCislo, Mnozstvi) VALUES (@IDPrikaz, @VyrCislo, 1)
+  IF @@ERROR <> 0 GOTO CHYBA
+  SET @IDVCPrikaz = SCOPE_IDENTITY()
+  INSERT INTO #VyrCis_IDs (IDVC, IDVCPrikaz) VALUES (@IDVC, @IDVCPrikaz)
+  SET @Poradi = @Poradi + 1
+  SET @Zbyva = @Zbyva - 1
+END
+COMMIT TRANSACTION
+RETURN 0
+CHYBA:
+IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+RAISERROR(N'Chyba při generování výrobních čísel', 16, 1)
+RETURN 1
+GO
+GRANT ALL ON [dbo].[KEP_GENERUJ_VCProTisk] TO PUBLIC
+GO
+CREATE PROCEDURE dbo.KEP_SkutecnyCasZamestnance
+  @SkCas NUMERIC(19,6) OUT,
+  @IDTermZahajeni INT
+AS
+SET NOCOUNT ON
+DECLARE @DatumOd DATETIME, @DatumDo DATETIME, @IDZam INT, @ID1Evidovane INT, @Uzavreno BIT,
+  @P INT, @F INT, @Predchozi DATETIME, @Celkem NUMERIC(19,6), @EvAkce INT, @EvDatum DATETIME, @EvID1 INT
+SELECT @DatumOd = z.DatumPor, @IDZam = z.IDZam,
+  @ID1Evidovane = CASE WHEN z.Akce = 40
+    THEN (SELECT h.ID1 FROM KTab_LCDTerminal7EK h WHERE h.ID = z.PomocnikProIDKolegy) ELSE z.ID1 END
+FROM KTab_LCDTerminal7EK z WHERE z.ID = @IDTermZahajeni AND z.Akce IN (10, 40)
+SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
+SET @Uzavreno = CASE WHEN @DatumDo IS NULL THEN 0 ELSE 1 END
+IF @DatumDo IS NULL SET @DatumDo = GETDATE()
+IF @DatumOd IS NULL OR @IDZam IS NULL OR @DatumDo < @DatumOd
+BEGIN
+  RAISERROR(N'Jeden z parametrů není správně zadán', 16, 1)
+  RETURN 1
+END
+DECLARE @Behy TABLE (ID1 INT NOT NULL PRIMARY KEY)
+INSERT INTO @Behy (ID1)
+SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+WHERE s.Akce = 10 AND s.IDZam = @IDZam AND s.ID1 IS NOT NULL AND s.DatumPor < @DatumDo
+  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = s.IDKolegy AND k.Akce = 11 AND k.DatumPor <= @DatumOd)
+UNION
+SELECT h.ID1 FROM KTab_LCDTerminal7EK p
+INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+WHERE p.Akce = 40 AND p.IDZam = @IDZam AND h.ID1 IS NOT NULL AND p.DatumPor < @DatumDo
+  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = p.IDKolegy AND k.Akce = 41 AND k.DatumPor <= @DatumOd)
+CREATE TABLE #CasovaOsa (ID INT IDENTITY(1,1) NOT NULL, akce INT NULL, Datum DATETIME NULL, ID1 INT NULL)
+INSERT INTO #CasovaOsa (akce, Datum, ID1)
+SELECT t.Akce, t.DatumPor, t.ID1 FROM KTab_LCDTerminal7EK t INNER JOIN @Behy b ON b.ID1 = t.ID1 ORDER BY t.DatumPor, t.ID
+IF @Uzavreno = 0
+  INSERT INTO #CasovaOsa (akce, Datum, ID1) VALUES (11, @DatumDo, @ID1Evidovane)
+UPDATE #CasovaOsa SET Datum = @DatumOd WHERE Datum < @DatumOd
+UPDATE #CasovaOsa SET Datum = @DatumDo WHERE Datum > @DatumDo
+SELECT @P = 0, @F = 0, @Celkem = 0
+SELECT @Predchozi = MIN(Datum) FROM #CasovaOsa
+DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa ORDER BY Datum, ID
+OPEN osa
+FETCH NEXT FROM osa INTO @EvAkce, @EvDatum, @EvID1
+WHILE @@FETCH_STATUS = 0
+BEGIN
+  IF @P > 0 AND @F = 1
+    SET @Celkem = @Celkem + CAST(DATEDIFF(SECOND, @Predchozi, @EvDatum) AS NUMERIC(19,6)) / @P
+  IF @EvAkce IN (10, 21, 31) SET @P = @P + 1
+  ELSE IF @EvAkce IN (11, 20, 30) SET @P = @P - 1
+  IF @EvID1 = @ID1Evidovane SET @F = CASE WHEN @EvAkce IN (10, 21, 31) THEN 1 ELSE 0 END
+  SET @Predchozi = @EvDatum
+  FETCH NEXT FROM osa INTO @EvAkce, @EvDatum, @EvID1
+END
+CLOSE osa
+DEALLOCATE osa
+DROP TABLE #CasovaOsa
+SET @SkCas = @Celkem
+RETURN 0
+GO
+GRANT ALL ON [dbo].[KEP_SkutecnyCasZamestnance] TO PUBLIC
+GO
+CREATE PROCEDURE dbo.KEP_UkonciPomocnikaProIDLogZahajeni
+  @IDLogLCD INT,
+  @IDZam INT = NULL
+AS
+SET NOCOUNT ON
+DECLARE @CasDo DATETIME, @CasOd DATETIME, @IDPomocnika INT, @IDZahajeni INT, @CelkCasS INT, @IDUkonceni INT
+SET @CasDo = GETDATE()
+DECLARE @Pomocnici TABLE (ID INT NOT NULL PRIMARY KEY)
+INSERT INTO @Pomocnici (ID)
+SELECT DISTINCT p.ID
+FROM KTab_LCDTerminal7EK m
+INNER JOIN KTab_LCDTerminal7EK z ON z.Akce = 10 AND z.IDZam = m.IDZam AND ISNULL(z.IDKolegy, 0) <= 0
+  AND (z.ID = m.ID OR (z.IDPracoviste = m.IDPracoviste
+    AND EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)))
+INNER JOIN KTab_LCDTerminal7EK p ON p.PomocnikProIDKolegy = z.ID AND p.Akce = 40 AND ISNULL(p.IDKolegy, 0) <= 0
+WHERE m.ID = @IDLogLCD AND m.Akce = 10 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
+DECLARE pomocnici CURSOR LOCAL FAST_FORWARD FOR SELECT ID FROM @Pomocnici ORDER BY ID
+OPEN pomocnici
+FETCH NEXT FROM pomocnici INTO @IDPomocnika
+WHILE @@FETCH_STATUS = 0
+BEGIN
+  SELECT @CasOd = p.DatumPor, @IDZahajeni = p.PomocnikProIDKolegy FROM KTab_LCDTerminal7EK p WHERE p.ID = @IDPomocnika
+  IF @CasDo < @CasOd SET @CasDo = @CasOd
+  SET @CelkCasS = DATEDIFF(SECOND, @CasOd, @CasDo) - ISNULL((
+    SELECT SUM(ISNULL(r.CelkCasS, 0))
+    FROM KTab_LCDTerminal7EK r
+    INNER JOIN KTab_LCDTerminal7EK z ON z.ID = @IDZahajeni
+    WHERE r.Akce = 21 AND r.IDZam = z.IDZam AND r.IDPrikaz = z.IDPrikaz AND r.Doklad = z.Doklad AND r.Alt = z.Alt
+      AND r.ID > z.ID AND r.DatumPor >= @CasOd AND r.DatumPor <= @CasDo), 0)
+  IF @CelkCasS < 0 SET @CelkCasS = 0
+  INSERT INTO KTab_LCDTerminal7EK (IDKolegy, DatumPor, Akce, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, PomocnikProIDKolegy, CelkCasS)
+  SELECT p.ID, @CasDo, 41, p.IDZam, p.IDPracoviste, p.IDPrikaz, p.Doklad, p.Alt, p.PomocnikProIDKolegy, @CelkCasS
+  FROM KTab_LCDTerminal7EK p WHERE p.ID = @IDPomocnika
+  SET @IDUkonceni = SCOPE_IDENTITY()
+  UPDATE KTab_LCDTerminal7EK SET IDKolegy = @IDUkonceni WHERE ID = @IDPomocnika
+  FETCH NEXT FROM pomocnici INTO @IDPomocnika
+END
+CLOSE pomocnici
+DEALLOCATE pomocnici
+RETURN 0
+GO
+GRANT ALL ON [dbo].[KEP_UkonciPomocnikaProIDLogZahajeni] TO PUBLIC
+GO
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION
+GO
+DECLARE @VerzePluginu NVARCHAR(12), @NazevSys NVARCHAR(100)
+SET @VerzePluginu = N'020020260826'
+SET @NazevSys = N'Provozmat'
+IF EXISTS(SELECT*FROM TabPluginInfo WHERE NazevSys=@NazevSys)
+UPDATE TabPluginInfo SET
+VerzePluginu=@VerzePluginu,
+NazevObjektu=N'go',
+NazevVerejny=N'Terminatek',
+ZmenyOK=1
+WHERE NazevSys=@NazevSys
+ELSE
+INSERT TabPluginInfo(VerzePluginu,NazevSys,NazevObjektu,NazevVerejny,ZmenyOK)
+VALUES(@VerzePluginu,@NazevSys,N'go',N'Terminatek',1)
+IF COLUMNPROPERTY(OBJECT_ID(N'dbo.TabPluginInfo',N'U'),N'DatumInstalace',N'AllowsNull')IS NOT NULL
+EXEC sp_executesql N'UPDATE TabPluginInfo SET DatumInstalace = GETDATE() WHERE NazevSys=@NazevSys', N'@NazevSys NVARCHAR(100)', @NazevSys
+GO
+EXEC dbo.hp_ZapisDoZurnalu 0,77,N'Provozmat - Instalace OK - 2.0.2026.0826'
+GO
+IF OBJECT_ID(N'tempdb..#RestartPlease', N'U')IS NULL CREATE TABLE #RestartPlease(ID INT NOT NULL)
 GO

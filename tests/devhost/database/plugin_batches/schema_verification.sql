@@ -271,6 +271,11 @@ AND name LIKE N'I%'
 AND OBJECT_NAME(object_id) LIKE N'KTab%'
 ORDER BY name
 GO
+-- The plug-in's procedures dropped (the installation made them): the verification below finds
+-- them missing, then one of them changed.
+DROP PROCEDURE dbo.KEP_UkonciPomocnikaProIDLogZahajeni
+DROP PROCEDURE dbo.KEP_SkutecnyCasZamestnance
+GO
 SELECT sys.objects.name,
 sys.sql_modules.definition
 FROM sys.objects
