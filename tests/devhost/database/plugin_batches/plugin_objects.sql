@@ -649,6 +649,14 @@ BEGIN TRANSACTION
 GO
 ALTER TABLE [KTab_KontrolniPostupPolozka7EK] ADD CONSTRAINT [FK__KTab_KontrolniPostupPolozka7EK__IDKP] FOREIGN KEY ([IDKP]) REFERENCES [KTab_KontrolniPostupHlavicka7EK] ([ID])
 GO
+CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDZam__IDPracoviste] ON [KTab_LCDTerminal7EK]([IDZam],[IDPracoviste]) 
+GO
+CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDZam__IDKolegy] ON [KTab_LCDTerminal7EK]([IDZam],[IDKolegy]) 
+GO
+CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDKolegy] ON [KTab_LCDTerminal7EK]([IDKolegy]) 
+GO
+CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__PomocnikProIDKolegy] ON [KTab_LCDTerminal7EK]([PomocnikProIDKolegy]) 
+GO
 IF @@TRANCOUNT > 0 COMMIT TRANSACTION
 GO
 /* Kontrola def.přehledů a externích akcí */
@@ -1947,8 +1955,12 @@ CREATE PROCEDURE dbo.KEP_UkonciPomocnikaProIDLogZahajeni
   @IDZam INT = NULL
 AS
 SET NOCOUNT ON
-DECLARE @CasDo DATETIME, @CasOd DATETIME, @IDPomocnika INT, @IDZahajeni INT, @CelkCasS INT, @IDUkonceni INT
+SET XACT_ABORT ON
+DECLARE @CasDo DATETIME, @CasDoRadku DATETIME, @CasOd DATETIME, @IDPomocnika INT, @IDZahajeni INT, @CelkCasS INT,
+  @IDUkonceni INT, @VlastniTransakce BIT
 SET @CasDo = GETDATE()
+SET @VlastniTransakce = CASE WHEN @@TRANCOUNT = 0 THEN 1 ELSE 0 END
+IF @VlastniTransakce = 1 BEGIN TRANSACTION
 DECLARE @Pomocnici TABLE (ID INT NOT NULL PRIMARY KEY)
 INSERT INTO @Pomocnici (ID)
 SELECT DISTINCT p.ID
@@ -1956,7 +1968,8 @@ FROM KTab_LCDTerminal7EK m
 INNER JOIN KTab_LCDTerminal7EK z ON z.Akce = 10 AND z.IDZam = m.IDZam AND ISNULL(z.IDKolegy, 0) <= 0
   AND (z.ID = m.ID OR (z.IDPracoviste = m.IDPracoviste
     AND EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)))
-INNER JOIN KTab_LCDTerminal7EK p ON p.PomocnikProIDKolegy = z.ID AND p.Akce = 40 AND ISNULL(p.IDKolegy, 0) <= 0
+INNER JOIN KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK) ON p.PomocnikProIDKolegy = z.ID AND p.Akce = 40
+  AND ISNULL(p.IDKolegy, 0) <= 0
 WHERE m.ID = @IDLogLCD AND m.Akce = 10 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
 DECLARE pomocnici CURSOR LOCAL FAST_FORWARD FOR SELECT ID FROM @Pomocnici ORDER BY ID
 OPEN pomocnici
@@ -1964,16 +1977,16 @@ FETCH NEXT FROM pomocnici INTO @IDPomocnika
 WHILE @@FETCH_STATUS = 0
 BEGIN
   SELECT @CasOd = p.DatumPor, @IDZahajeni = p.PomocnikProIDKolegy FROM KTab_LCDTerminal7EK p WHERE p.ID = @IDPomocnika
-  IF @CasDo < @CasOd SET @CasDo = @CasOd
-  SET @CelkCasS = DATEDIFF(SECOND, @CasOd, @CasDo) - ISNULL((
+  SET @CasDoRadku = CASE WHEN @CasDo < @CasOd THEN @CasOd ELSE @CasDo END
+  SET @CelkCasS = DATEDIFF(SECOND, @CasOd, @CasDoRadku) - ISNULL((
     SELECT SUM(ISNULL(r.CelkCasS, 0))
     FROM KTab_LCDTerminal7EK r
     INNER JOIN KTab_LCDTerminal7EK z ON z.ID = @IDZahajeni
     WHERE r.Akce = 21 AND r.IDZam = z.IDZam AND r.IDPrikaz = z.IDPrikaz AND r.Doklad = z.Doklad AND r.Alt = z.Alt
-      AND r.ID > z.ID AND r.DatumPor >= @CasOd AND r.DatumPor <= @CasDo), 0)
+      AND r.ID > z.ID AND r.DatumPor >= @CasOd AND r.DatumPor <= @CasDoRadku), 0)
   IF @CelkCasS < 0 SET @CelkCasS = 0
   INSERT INTO KTab_LCDTerminal7EK (IDKolegy, DatumPor, Akce, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, PomocnikProIDKolegy, CelkCasS)
-  SELECT p.ID, @CasDo, 41, p.IDZam, p.IDPracoviste, p.IDPrikaz, p.Doklad, p.Alt, p.PomocnikProIDKolegy, @CelkCasS
+  SELECT p.ID, @CasDoRadku, 41, p.IDZam, p.IDPracoviste, p.IDPrikaz, p.Doklad, p.Alt, p.PomocnikProIDKolegy, @CelkCasS
   FROM KTab_LCDTerminal7EK p WHERE p.ID = @IDPomocnika
   SET @IDUkonceni = SCOPE_IDENTITY()
   UPDATE KTab_LCDTerminal7EK SET IDKolegy = @IDUkonceni WHERE ID = @IDPomocnika
@@ -1981,6 +1994,7 @@ BEGIN
 END
 CLOSE pomocnici
 DEALLOCATE pomocnici
+IF @VlastniTransakce = 1 COMMIT TRANSACTION
 RETURN 0
 GO
 GRANT ALL ON [dbo].[KEP_UkonciPomocnikaProIDLogZahajeni] TO PUBLIC

@@ -567,6 +567,34 @@ AND INDEXPROPERTY(object_id,name,'IsStatistics') = 0
 AND name LIKE N'I%'
 AND OBJECT_NAME(object_id) LIKE N'KTab%'
 GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 2
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 3
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 4
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 5
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
 /* Kontrola def.přehledů a externích akcí */
 GO
 BEGIN TRANSACTION
