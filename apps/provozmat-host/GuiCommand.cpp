@@ -78,8 +78,9 @@ bool pluginInstalled(devhost::Workstation& workstation) {
 // Installs the plug-in when needed, then runs the event-log browse's launch action in its window.
 // The silent installation needs no restart of this host: it reads the browses' registrations
 // from the database whenever it shows them.
-void startTerminal(devhost::Workstation& workstation, devhost::MainWindow& main, devhost::PluginModule& module,
-                   const devhost::CommandRunner& runner, devhost::Dialogs& dialogs) {
+void startTerminal(devhost::Workstation& workstation, devhost::MainWindow& main,
+                   devhost::PluginModule& module, const devhost::CommandRunner& runner,
+                   devhost::Dialogs& dialogs) {
     if (!pluginInstalled(workstation)) {
         devhost::RunOutcome outcome;
         {
@@ -88,8 +89,15 @@ void startTerminal(devhost::Workstation& workstation, devhost::MainWindow& main,
             outcome = module.run(host.get());
         }
         if (!outcome.ok || !pluginInstalled(workstation)) {
-            dialogs.showError(outcome.ok ? QStringLiteral("The plug-in was not installed.") : outcome.errorText);
+            dialogs.showError(outcome.ok ? QStringLiteral("The plug-in was not installed.")
+                                         : outcome.errorText);
             return;
+        }
+        // The installation asks for a restart (#RestartPlease); this host needs none, so the
+        // request is withdrawn before the terminal's launch, which would otherwise report it.
+        try {
+            devhost::runHostBatch(workstation.session(), "DROP TABLE #RestartPlease");
+        } catch (const devhost::BatchError&) {
         }
     }
     const auto number = devhost::findDefinedBrowse(workstation.session(), kEventLogView);
