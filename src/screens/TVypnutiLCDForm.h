@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QPushButton;
 
 namespace provozmat {

@@ -2,6 +2,7 @@
 
 #include "terminal/GlobalData.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace provozmat {
