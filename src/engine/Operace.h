@@ -56,6 +56,23 @@ public:
     void PrihlasitPomocnika(std::int32_t aIdZamestnanec);
     void OdhlasitPomocnika(std::int32_t aIdZamestnanec);
 
+    // The operation's material for the reported good pieces (KusyOdvadene). With 0 the whole
+    // list: loaded once with every item's stock positions, later calls return it unchanged; with a
+    // bill-of-material row's ID that row is appended (when it qualifies). The list changes only
+    // when everything was read: a failing query leaves it as it was.
+    TMaterialy& GetMaterialyPodleKusyOdvadene(std::int32_t JenPridatIDPrKvazby);
+    // Reloads the stock positions one material can be issued from; every quantity starts at 0.
+    void NactiVydeje(int indexMaterial);
+    // Every material's quantity to issue becomes the sum of its positions' quantities.
+    void prepoctiMnozstviKvydeji();
+    // Whether some material has a quantity to issue.
+    bool JeNecoKVydani() const;
+    // Replaces the item of one material by another that has a stock card in the material's
+    // warehouse (else nothing changes); the bill-of-material row and the requirement stay.
+    void ZamenaMaterialu(int IndexMaterial, std::int32_t NovyIDKmenZbozi);
+    // Writes a bill-of-material row for a new item at once and appends it to the list.
+    void PridaniMaterialu(std::int32_t NovyIDKmenZbozi);
+
     Host FOrvian;
     TGlobalData& FGD;
     TMaterialy Materialy;
