@@ -5,6 +5,7 @@
 #include "engine/Operace.h"
 
 #include "base/PluginError.h"
+#include "engine/Prechod.h"
 
 #include <cstddef>
 #include <numeric>
@@ -110,7 +111,8 @@ double souceVydeju(const TVydeje& vydeje) {
 // of the item per the order's item row of the part, at the highest operation of the routing row's
 // number, from the order's home warehouse. The order's row is locked first, so two terminals
 // adding to one order never take the same number. No row written (no item row of the part, an
-// unknown item) and any error of the insert give the one message, and nothing stays written.
+// unknown item) and any error of the insert give the one message, and nothing stays written; a
+// deadlock victim is sent once more.
 sql::Sql davkaPridani(std::int32_t idPrikaz, std::int32_t doklad, std::int32_t idKmenZbozi) {
     return sql::statement(
         "SET NOCOUNT ON\r\n"
@@ -142,10 +144,14 @@ sql::Sql davkaPridani(std::int32_t idPrikaz, std::int32_t doklad, std::int32_t i
         "  SELECT IDPrkVazba=@IDPrkVazba\r\n"
         "END TRY\r\n"
         "BEGIN CATCH\r\n"
+        "  DECLARE @ChybaCislo INT\r\n"
+        "  SET @ChybaCislo=ERROR_NUMBER()\r\n"
         "  IF @@TRANCOUNT>0 ROLLBACK TRANSACTION\r\n"
-        "  RAISERROR(N'Nelze založit položku kusovníku.',16,1)\r\n"
+        "  IF @ChybaCislo=1205 RAISERROR({},16,1)\r\n"
+        "  ELSE RAISERROR(N'Nelze založit položku kusovníku.',16,1)\r\n"
         "END CATCH",
-        {sql::integer(idPrikaz), sql::integer(doklad), sql::integer(idKmenZbozi)});
+        {sql::integer(idPrikaz), sql::integer(doklad), sql::integer(idKmenZbozi),
+         sql::raiserrorMessage(prechod::textUvaznuti())});
 }
 
 } // namespace
@@ -213,7 +219,7 @@ void TOperace::ZamenaMaterialu(int IndexMaterial, std::int32_t NovyIDKmenZbozi) 
 }
 
 void TOperace::PridaniMaterialu(std::int32_t NovyIDKmenZbozi) {
-    HostQuery q = FOrvian.openSql(davkaPridani(IDPrikaz, Doklad, NovyIDKmenZbozi));
+    HostQuery q = prechod::otevri(FOrvian, davkaPridani(IDPrikaz, Doklad, NovyIDKmenZbozi));
     const std::int32_t idPrKVazby = q.eof() ? 0 : q.value(QStringLiteral("IDPrkVazba")).toInt();
     if (idPrKVazby == 0)
         throw PluginError(QStringLiteral("Nelze založit položku kusovníku."));
