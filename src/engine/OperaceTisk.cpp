@@ -61,7 +61,8 @@ QString nazevNastaveni(const DruhStitku& druh) {
 // base row) cannot both pass the test.
 PredchoziPrednastaveni zablokujANastav(const Host& host, const Pozadavek& p) {
     const sql::Sql deklarace = sql::statement(
-        "DECLARE @IDForm INT, @NazevTiskoveFronty NVARCHAR(255), @NazevNastaveni NVARCHAR(100), @PocetKopii INT,\r\n"
+        "DECLARE @IDForm INT, @NazevTiskoveFronty NVARCHAR(255), @NazevNastaveni NVARCHAR(100), @PocetKopii "
+        "INT,\r\n"
         "  @IDKonfigurace INT, @DatumBlokaceTiskuStitku DATETIME, @IDNastaveniPrednastavenoOld INT,\r\n"
         "  @IDNastaveniLCD INT\r\n"
         "SELECT @IDForm={}, @NazevTiskoveFronty={}, @NazevNastaveni={}, @PocetKopii={}",
@@ -70,13 +71,17 @@ PredchoziPrednastaveni zablokujANastav(const Host& host, const Pozadavek& p) {
     const sql::Sql telo = sql::statement(
         "  SELECT @IDKonfigurace=k.ID, @DatumBlokaceTiskuStitku=k.{}\r\n"
         "  FROM KTab_LCDKonfigurace7EK k WITH (UPDLOCK, HOLDLOCK) WHERE k.ID={}\r\n"
-        "  IF @DatumBlokaceTiskuStitku IS NOT NULL AND DATEDIFF(MINUTE, @DatumBlokaceTiskuStitku, GETDATE())<=5\r\n"
+        "  IF @DatumBlokaceTiskuStitku IS NOT NULL AND DATEDIFF(MINUTE, @DatumBlokaceTiskuStitku, "
+        "GETDATE())<=5\r\n"
         "    RAISERROR(N'Tisk je blokován, zkuste to prosím později.',16,1)\r\n"
         "  UPDATE KTab_LCDKonfigurace7EK SET {}=GETDATE() WHERE ID=@IDKonfigurace\r\n"
-        "  DELETE FROM TabDefTisk WHERE FormDefID=@IDForm AND LoginName=SUSER_SNAME() AND Nazev=@NazevNastaveni\r\n"
+        "  DELETE FROM TabDefTisk WHERE FormDefID=@IDForm AND LoginName=SUSER_SNAME() AND "
+        "Nazev=@NazevNastaveni\r\n"
         "  INSERT INTO TabDefTisk (LoginName, FormDefID, Nazev, Prednastaveno, Implicitni, ZobrazNahled,\r\n"
-        "    ZobrazTiskDialog, BezDiakritiky, OkrajHorni, OkrajDolni, OkrajLevy, OkrajPravy, PDFElPodpisOffsetX,\r\n"
-        "    PDFElPodpisOffsetY, PDFZobrazitElPodpis, VyskaStrany, SirkaStrany, Rozvrzeni, PocetKopii, Collation,\r\n"
+        "    ZobrazTiskDialog, BezDiakritiky, OkrajHorni, OkrajDolni, OkrajLevy, OkrajPravy, "
+        "PDFElPodpisOffsetX,\r\n"
+        "    PDFElPodpisOffsetY, PDFZobrazitElPodpis, VyskaStrany, SirkaStrany, Rozvrzeni, PocetKopii, "
+        "Collation,\r\n"
         "    DelegovatKopie, Duplex, TiskFronta, TiskDoSouboru, DoSouboruCesta)\r\n"
         "  VALUES (SUSER_SNAME(), @IDForm, @NazevNastaveni, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\r\n"
         "    @PocetKopii, 1, 0, 0, @NazevTiskoveFronty, 0, N'')\r\n"
@@ -142,14 +147,14 @@ void vytiskni(const Host& host, const Pozadavek& p, int prehled,
 // The serial numbers of the order's part, committed, as the IDs of the order's new serial-number
 // rows (TabVyrCisPrikaz), left in the session's #VyrCis_IDs.
 std::vector<std::int32_t> generujVyrobniCisla(const Host& host, int pocet, std::int32_t idPrikaz) {
-    HostQuery q = host.openSql(sql::statement(
-        "SET NOCOUNT ON\r\n"
-        "IF OBJECT_ID(N'tempdb..#VyrCis_IDs') IS NOT NULL DROP TABLE #VyrCis_IDs\r\n"
-        "CREATE TABLE #VyrCis_IDs (IDVC INT NULL, IDVCPrikaz INT NULL)\r\n"
-        "DECLARE @Vysledek INT\r\n"
-        "EXEC @Vysledek = dbo.KEP_GENERUJ_VCProTisk @Pocet={}, @IDPrikaz={}\r\n"
-        "IF @Vysledek=0 SELECT IDVCPrikaz FROM #VyrCis_IDs ORDER BY IDVCPrikaz\r\n",
-        {sql::integer(pocet), sql::integer(idPrikaz)}));
+    HostQuery q = host.openSql(
+        sql::statement("SET NOCOUNT ON\r\n"
+                       "IF OBJECT_ID(N'tempdb..#VyrCis_IDs') IS NOT NULL DROP TABLE #VyrCis_IDs\r\n"
+                       "CREATE TABLE #VyrCis_IDs (IDVC INT NULL, IDVCPrikaz INT NULL)\r\n"
+                       "DECLARE @Vysledek INT\r\n"
+                       "EXEC @Vysledek = dbo.KEP_GENERUJ_VCProTisk @Pocet={}, @IDPrikaz={}\r\n"
+                       "IF @Vysledek=0 SELECT IDVCPrikaz FROM #VyrCis_IDs ORDER BY IDVCPrikaz\r\n",
+                       {sql::integer(pocet), sql::integer(idPrikaz)}));
     std::vector<std::int32_t> id;
     for (; !q.eof(); q.next())
         id.push_back(q.value(0).toInt());
@@ -197,8 +202,10 @@ void TOperace::TiskBezVC(int aPocetKopii) {
             throw PluginError(QStringLiteral("Operace není načtena"));
         const TKonfigurace& k = FGD.konfigurace();
         vytiskni(FOrvian, Pozadavek{kStitkyBezVC, k.IDTiskuBezVC, k.JmenoTiskarnyTiskStitku, aPocetKopii},
-                 kPrehledVyrobnichPrikazu,
-                 [&] { return std::vector<sql::Sql>{sql::statement("TabPrikaz.ID={}", {sql::integer(IDPrikaz)})}; });
+                 kPrehledVyrobnichPrikazu, [&] {
+                     return std::vector<sql::Sql>{
+                         sql::statement("TabPrikaz.ID={}", {sql::integer(IDPrikaz)})};
+                 });
         FGD.ZobrazInfo(tiskStitku::textOdeslano());
     } catch (const std::exception& e) {
         FGD.ZobrazChybu(exceptionText(e));

@@ -74,8 +74,9 @@ protected:
     }
     // The print settings: form|name|preset|printer|copies.
     QStringList nastaveniTisku() {
-        return radky("SELECT FormDefID, Nazev, CONVERT(INT, Prednastaveno), TiskFronta, PocetKopii FROM TabDefTisk "
-                     "ORDER BY ID");
+        return radky(
+            "SELECT FormDefID, Nazev, CONVERT(INT, Prednastaveno), TiskFronta, PocetKopii FROM TabDefTisk "
+            "ORDER BY ID");
     }
     // The blocks of this computer's row: with serial numbers|without, "-" when clear.
     QString bloky() {
@@ -164,15 +165,16 @@ TEST_F(TiskStitku, ARequestWithinFiveMinuteBoundariesOfItsKindIsRefusedAndWrites
         bool odmitnuto;
     };
     const Pripad pripady[] = {
-        {"within a minute", "DatumBlokaceTiskuStitkuSVC", "2026-08-26 08:00:00", "2026-08-26 08:00:40", true, true},
+        {"within a minute", "DatumBlokaceTiskuStitkuSVC", "2026-08-26 08:00:00", "2026-08-26 08:00:40", true,
+         true},
         {"five boundaries, almost six minutes", "DatumBlokaceTiskuStitkuSVC", "2026-08-26 07:55:00",
          "2026-08-26 08:00:59", true, true},
         {"six boundaries, just over five minutes", "DatumBlokaceTiskuStitkuSVC", "2026-08-26 07:55:59",
          "2026-08-26 08:01:00", true, false},
         {"a stamp ahead of the clock", "DatumBlokaceTiskuStitkuSVC", "2026-08-26 08:03:00",
          "2026-08-26 08:00:00", true, true},
-        {"copies within a minute", "DatumBlokaceTiskuStitkuBezVC", "2026-08-26 08:00:00", "2026-08-26 08:00:40",
-         false, true},
+        {"copies within a minute", "DatumBlokaceTiskuStitkuBezVC", "2026-08-26 08:00:00",
+         "2026-08-26 08:00:40", false, true},
         {"copies while serial numbers are blocked", "DatumBlokaceTiskuStitkuSVC", "2026-08-26 08:00:00",
          "2026-08-26 08:00:40", false, false},
         {"serial numbers while copies are blocked", "DatumBlokaceTiskuStitkuBezVC", "2026-08-26 08:00:00",
@@ -204,7 +206,8 @@ TEST_F(TiskStitku, ARequestWithinFiveMinuteBoundariesOfItsKindIsRefusedAndWrites
             EXPECT_EQ(vyrobniCisla().size(), cisla.size() + (p.serioveCislo ? 2 : 0));
             EXPECT_EQ(workstation->printJobs.size(), tiskyPred + (p.serioveCislo ? 2 : 1));
             // Only the block of the request's kind is cleared.
-            EXPECT_EQ(bloky(), p.serioveCislo ? "-|" + blokyPred.section(u'|', 1) : blokyPred.section(u'|', 0, 0) + "|-");
+            EXPECT_EQ(bloky(), p.serioveCislo ? "-|" + blokyPred.section(u'|', 1)
+                                              : blokyPred.section(u'|', 0, 0) + "|-");
         }
         EXPECT_EQ(nastaveniTisku(), nastaveniPred);
         EXPECT_TRUE(seznamVyrobnichCiselZahozen());
@@ -261,7 +264,8 @@ TEST_F(TiskStitku, AFailedGenerationKeepsNoNumberAndClearsTheBlock) {
         // The second of three numbers cannot be written: the first is rolled back with it.
         {"a number that cannot be inserted",
          "ALTER TABLE TabVyrCisPrikaz ADD CONSTRAINT CK_TestVyrCislo CHECK (VyrCislo<>N'600001000000043')",
-         "ALTER TABLE TabVyrCisPrikaz DROP CONSTRAINT CK_TestVyrCislo", "Chyba při generování výrobních čísel"},
+         "ALTER TABLE TabVyrCisPrikaz DROP CONSTRAINT CK_TestVyrCislo",
+         "Chyba při generování výrobních čísel"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -286,7 +290,8 @@ TEST_F(TiskStitku, ACountBelowOneIsRefusedBeforeAnythingIsSent) {
         QString hlaseni;
     };
     const Pripad pripady[] = {
-        {"no serial number", [](TOperace& o) { o.GenerujVyrCislaATiskni(0); }, tiskStitku::textPocetVyrobnichCisel()},
+        {"no serial number", [](TOperace& o) { o.GenerujVyrCislaATiskni(0); },
+         tiskStitku::textPocetVyrobnichCisel()},
         {"a negative number", [](TOperace& o) { o.GenerujVyrCislaATiskni(-2); },
          tiskStitku::textPocetVyrobnichCisel()},
         {"no copy", [](TOperace& o) { o.TiskBezVC(0); }, tiskStitku::textPocetKopii()},
@@ -302,7 +307,8 @@ TEST_F(TiskStitku, ACountBelowOneIsRefusedBeforeAnythingIsSent) {
         EXPECT_EQ(dialogy().chyby, QStringList{p.hlaseni});
         // Only the drop of a leftover list of serial numbers may be sent.
         for (const QString& batch : poslano)
-            EXPECT_TRUE(batch.startsWith(QStringLiteral("IF OBJECT_ID(N'tempdb..#VyrCis_IDs')"))) << batch.toStdString();
+            EXPECT_TRUE(batch.startsWith(QStringLiteral("IF OBJECT_ID(N'tempdb..#VyrCis_IDs')")))
+                << batch.toStdString();
         EXPECT_EQ(tisky(), QStringList());
         EXPECT_EQ(bloky(), "-|-");
         EXPECT_EQ(nastaveniTisku(), nastaveniPred);
@@ -349,9 +355,10 @@ TEST_F(TiskStitku, TwoProcessesGeneratingForOnePartDrawDistinctNumbers) {
     for (int i = 0; i < cisla.size(); ++i)
         EXPECT_TRUE(ruzna.contains(QStringLiteral("6000010%1|1|200").arg(42 + i, 8, 10, QLatin1Char('0'))))
             << "missing number " << 42 + i;
-    EXPECT_EQ(hodnota(QStringLiteral("SELECT COUNT(*) FROM TabVyrCS vc INNER JOIN TabVyrCS d ON d.Nazev1=vc.Nazev1 "
-                                     "AND d.ID<>vc.ID")),
-              "0");
+    EXPECT_EQ(
+        hodnota(QStringLiteral("SELECT COUNT(*) FROM TabVyrCS vc INNER JOIN TabVyrCS d ON d.Nazev1=vc.Nazev1 "
+                               "AND d.ID<>vc.ID")),
+        "0");
 }
 #endif
 
