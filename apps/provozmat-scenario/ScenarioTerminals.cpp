@@ -167,6 +167,23 @@ Outcome ScenarioTerminals::act(Session& s, const ScenarioLine& line) {
         return shown().value_or(Outcome{});
     }
 
+    if (verb == u"labels") {
+        requireOperands(line, 2, "a bar code and a count");
+        TOperace op(*s.data, host, operand(line, 0), provozmat::ioBarcode);
+        if (auto e = shown())
+            return *e;
+        bool number = false;
+        const int count = operand(line, 1).toInt(&number);
+        if (!number)
+            throw std::invalid_argument("labels takes a whole count");
+        // As the main screen: serial numbers for a part tracked by them, else copies of one label.
+        if (op.KZKontrolaVyrC == u"A" || op.KZKontrolaVyrC == u"B")
+            op.GenerujVyrCislaATiskni(count);
+        else
+            op.TiskBezVC(count);
+        return shown().value_or(Outcome{});
+    }
+
     const bool helper = verb == u"helper-in" || verb == u"helper-out";
     if (!helper && verb != u"interrupt" && verb != u"resume" && verb != u"unattended" &&
         verb != u"unattended-end")

@@ -22,6 +22,8 @@ public:
     InstalledHost& operator=(const InstalledHost&) = delete;
 
     const Host& host() const noexcept { return host_; }
+    // The workstation behind the host: its print recorder and settings.
+    devhost::Workstation& workstation() const noexcept { return *workstation_; }
 
 private:
     QTemporaryDir slozka_;

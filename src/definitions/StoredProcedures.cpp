@@ -127,51 +127,56 @@ RETURN 0
 )";
 
 // Generates @Pocet new serial numbers of the order's part in the order's warehouse,
-// continuing the part's numbering, and lists their IDs in the caller's #VyrCis_IDs.
+// continuing the part's numbering, and lists their IDs in the caller's #VyrCis_IDs. The part's
+// row is held under an update lock from the reading of the last number to the commit, so two
+// computers numbering the same part take turns and never draw one number twice; the stock card is
+// created under the same lock. Any failure rolls every number back and empties #VyrCis_IDs.
 constexpr const char* kGenerujVC = R"(CREATE PROCEDURE dbo.KEP_GENERUJ_VCProTisk
   @Pocet INT,
   @IDPrikaz INT
 AS
 SET NOCOUNT ON
 DECLARE @Sklad NVARCHAR(30), @IDKmenZbozi INT, @IDStavSkladu INT, @RegCis NVARCHAR(30), @Posledni NVARCHAR(100),
-  @Poradi INT, @Zbyva INT, @VyrCislo NVARCHAR(100), @IDVC INT, @IDVCPrikaz INT
+  @Poradi INT, @Zbyva INT, @VyrCislo NVARCHAR(100), @IDVC INT, @IDVCPrikaz INT, @Zamek INT
 SELECT @Sklad = p.KmenoveStredisko, @IDKmenZbozi = p.IDTabKmen FROM TabPrikaz p WHERE p.ID = @IDPrikaz
 IF ISNULL(@Sklad, N'') = N''
 BEGIN
   RAISERROR(N'Na příkaze není zadán sklad pro odvedení.', 16, 1)
   RETURN 1
 END
-IF NOT EXISTS (SELECT * FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi)
-  INSERT INTO TabStavSkladu (IDSklad, IDKmenZbozi) VALUES (@Sklad, @IDKmenZbozi)
-SELECT @IDStavSkladu = ss.ID FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi
-SELECT @RegCis = kz.RegCis FROM TabKmenZbozi kz WHERE kz.ID = @IDKmenZbozi
-SET @RegCis = ISNULL(@RegCis, N'')
 DELETE FROM #VyrCis_IDs
-BEGIN TRANSACTION
-SELECT @Posledni = MAX(vc.Nazev1) FROM hvw_Dunar_VyrCS_CZsSK vc
-WHERE LEFT(vc.Nazev1, LEN(@RegCis)) = @RegCis AND LEN(vc.Nazev1) = LEN(@RegCis) + 9
-  AND RIGHT(vc.Nazev1, 9) NOT LIKE N'%[^0-9]%'
-SET @Poradi = CASE WHEN @Posledni IS NULL THEN 1 ELSE CAST(RIGHT(@Posledni, 9) AS INT) + 1 END
-SET @Zbyva = @Pocet
-WHILE @Zbyva > 0
-BEGIN
-  SET @VyrCislo = @RegCis + RIGHT(N'000000000' + CAST(@Poradi AS NVARCHAR(10)), 9)
-  INSERT INTO TabVyrCS (IDStavSkladu, Nazev1) VALUES (@IDStavSkladu, @VyrCislo)
-  IF @@ERROR <> 0 GOTO CHYBA
-  SET @IDVC = SCOPE_IDENTITY()
-  INSERT INTO TabVyrCisPrikaz (IDPrikaz, VyrCislo, Mnozstvi) VALUES (@IDPrikaz, @VyrCislo, 1)
-  IF @@ERROR <> 0 GOTO CHYBA
-  SET @IDVCPrikaz = SCOPE_IDENTITY()
-  INSERT INTO #VyrCis_IDs (IDVC, IDVCPrikaz) VALUES (@IDVC, @IDVCPrikaz)
-  SET @Poradi = @Poradi + 1
-  SET @Zbyva = @Zbyva - 1
-END
-COMMIT TRANSACTION
+BEGIN TRY
+  BEGIN TRANSACTION
+  SELECT @Zamek = kz.ID, @RegCis = kz.RegCis FROM TabKmenZbozi kz WITH (UPDLOCK, HOLDLOCK) WHERE kz.ID = @IDKmenZbozi
+  SET @RegCis = ISNULL(@RegCis, N'')
+  IF NOT EXISTS (SELECT * FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi)
+    INSERT INTO TabStavSkladu (IDSklad, IDKmenZbozi) VALUES (@Sklad, @IDKmenZbozi)
+  SELECT @IDStavSkladu = ss.ID FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi
+  SELECT @Posledni = MAX(vc.Nazev1) FROM hvw_Dunar_VyrCS_CZsSK vc
+  WHERE LEFT(vc.Nazev1, LEN(@RegCis)) = @RegCis AND LEN(vc.Nazev1) = LEN(@RegCis) + 9
+    AND RIGHT(vc.Nazev1, 9) NOT LIKE N'%[^0-9]%'
+  SET @Poradi = CASE WHEN @Posledni IS NULL THEN 1 ELSE CAST(RIGHT(@Posledni, 9) AS INT) + 1 END
+  SET @Zbyva = @Pocet
+  WHILE @Zbyva > 0
+  BEGIN
+    SET @VyrCislo = @RegCis + RIGHT(N'000000000' + CAST(@Poradi AS NVARCHAR(10)), 9)
+    INSERT INTO TabVyrCS (IDStavSkladu, Nazev1) VALUES (@IDStavSkladu, @VyrCislo)
+    SET @IDVC = SCOPE_IDENTITY()
+    INSERT INTO TabVyrCisPrikaz (IDPrikaz, VyrCislo, Mnozstvi) VALUES (@IDPrikaz, @VyrCislo, 1)
+    SET @IDVCPrikaz = SCOPE_IDENTITY()
+    INSERT INTO #VyrCis_IDs (IDVC, IDVCPrikaz) VALUES (@IDVC, @IDVCPrikaz)
+    SET @Poradi = @Poradi + 1
+    SET @Zbyva = @Zbyva - 1
+  END
+  COMMIT TRANSACTION
+END TRY
+BEGIN CATCH
+  IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+  DELETE FROM #VyrCis_IDs
+  RAISERROR(N'Chyba při generování výrobních čísel', 16, 1)
+  RETURN 1
+END CATCH
 RETURN 0
-CHYBA:
-IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
-RAISERROR(N'Chyba při generování výrobních čísel', 16, 1)
-RETURN 1
 )";
 
 // Books the pieces a worker finished beyond what reached the operation onto the earlier

@@ -44,6 +44,14 @@ public:
     // The number of operations that have to be finished together with this one, itself included.
     int PocetZdruzenychVcetne();
 
+    // Labels for the order (the main screen's "Tisk štítků"). Both show their errors and the
+    // confirmation through the session and raise nothing. GenerujVyrCislaATiskni generates aPocet
+    // new serial numbers of the order's part and prints one label per number; TiskBezVC prints
+    // aPocetKopii copies of the order's label. A second request of the same kind on this computer
+    // within five minutes is refused and generates nothing.
+    void GenerujVyrCislaATiskni(int aPocet);
+    void TiskBezVC(int aPocetKopii);
+
     // Interruption and unattended running of a started operation; at a grouping workplace of all the
     // worker's started operations there. The object then stands for the new state.
     void PrerusitOperaci();

@@ -62,6 +62,8 @@ bool Workstation::restartRequested() {
 }
 
 PrintJob Workstation::print(int browseNumber, int formId, const QString& condition) {
+    if (!printRefusal.isEmpty())
+        throw std::runtime_error(printRefusal.toStdString());
     PrintJob job;
     job.browseNumber = browseNumber;
     job.formId = formId;

@@ -89,6 +89,8 @@ public:
     bool restartRequested();
 
     std::vector<PrintJob> printJobs;
+    // When not empty, PrintForm fails with this text and records nothing (a printer that is gone).
+    QString printRefusal;
     QStringList registeredTables;
     QStringList importedFiles;
     QStringList log; // one line per host service that changed nothing but is worth seeing
