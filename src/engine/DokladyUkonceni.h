@@ -5,7 +5,9 @@
 // movements, the realisation and the document notes.
 //
 // The finishing batch owns the frame; these fragments rely on it:
-//  - temporary tables #Operace and #Materialy as the finishing batch creates them;
+//  - temporary tables #Operace and #Materialy as the finishing batch creates them (made before
+//    the transaction, they outlive a failed batch on the host's connection, so the batch drops
+//    them first when present);
 //  - variables declared and set by the finishing batch:
 //      @IDMzdy INT            the main worker's wage record of the operation in hand
 //      @IDTOperace INT        the operation's #Operace.ID
@@ -22,7 +24,7 @@
 namespace provozmat::doklady {
 
 // DECLAREs of the variables the fragments below use themselves (none of the list above; all begin
-// with @Dokl); placed once at the top of the batch.
+// with @Dokl, and the fragments' one cursor is curDoklZamena); placed once at the top of the batch.
 sql::Sql deklarace();
 
 // Once per batch, inside the transaction: right after BEGIN TRANSACTION, before the loop over the
