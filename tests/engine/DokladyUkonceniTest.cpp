@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace provozmat::test {
 
 namespace {
@@ -27,8 +29,7 @@ void PrintTo(const Pripad& p, std::ostream* os) {
     *os << p.nazev;
 }
 
-// Every case on a fresh copy of the plant.
-class DokladyUkonceniTest : public SkladovyProvoz, public testing::WithParamInterface<Pripad> {
+class DokladyUkonceni : public SkladovyProvoz {
 protected:
     // New documents: pairing mark | warehouse | realised | worker number | cost circle.
     QStringList doklady() {
@@ -86,6 +87,9 @@ protected:
             "FROM TabPrKVazby k INNER JOIN TabKmenZbozi kz ON kz.ID=k.nizsi WHERE k.ID>3 ORDER BY k.ID"));
     }
 };
+
+// Every case on a fresh copy of the plant.
+class DokladyUkonceniTest : public DokladyUkonceni, public testing::WithParamInterface<Pripad> {};
 
 const char* const vydejka = "V01-000001|100|1|-|-";
 
@@ -200,6 +204,24 @@ INSTANTIATE_TEST_SUITE_P(Pripady, DokladyUkonceniTest, testing::ValuesIn(kPripad
                              return std::to_string(info.index);
                          });
 
+// Two terminals finishing at once, each replacing the same material by an item the bill of
+// material has no row for: one row is added between them and both issues are booked on it.
+TEST_F(DokladyUkonceni, TwoTerminalsReplacingByOneItemAtOnceAddOneRow) {
+    const std::vector<Pozice> pozice = {
+        {.polozka = "100004", .umisteni = "U1", .mnozstvi = 1, .zamena = true}};
+    const Host prvni = jinyTerminal();
+    const Host druhy = jinyTerminal();
+    QString chyby[2];
+    std::thread vlakno(
+        [&] { chyby[1] = chybaVolani([&] { dokonci(druhy, {{.doklad = 1, .kusy = 1}}, pozice); }); });
+    chyby[0] = chybaVolani([&] { dokonci(prvni, {{.doklad = 1, .kusy = 1}}, pozice); });
+    vlakno.join();
+    EXPECT_EQ(chyby[0], QString()) << chyby[0].toStdString();
+    EXPECT_EQ(chyby[1], QString()) << chyby[1].toStdString();
+    EXPECT_EQ(noveRadkyKusovniku(), QStringList{"1|100004|0|3|P1|8.00|100"});
+    EXPECT_EQ(polozky(), (QStringList{"V01-000001|100004|1.00|1/3|-", "V01-000002|100004|1.00|1/3|-"}));
+}
+
 struct Selhani {
     const char* nazev = "";
     QStringList priprava = {}; // batches run before the finish
@@ -268,7 +290,7 @@ TEST_P(DokladyUkonceniSelhaniTest, FailedFinishRaisesItsMessageAndLeavesEveryTab
 
 // The generator tables go with the rollback: the next finish on the same connection creates them
 // again and succeeds.
-TEST_F(DokladyUkonceniSelhaniTest, FinishAfterAFailedOneOnTheSameConnectionSucceeds) {
+TEST_F(DokladyUkonceni, FinishAfterAFailedOneOnTheSameConnectionSucceeds) {
     const std::vector<Pozice> pozice = {{.polozka = "100001", .umisteni = "U1", .mnozstvi = 1}};
     EXPECT_EQ(
         chybaVolani([&] { dokonci({{.doklad = 1, .kusy = 1}}, pozice, {.vydej = false, .prijem = true}); }),

@@ -4,6 +4,9 @@
 
 #include "engine/DokladyUkonceni.h"
 
+#include "devhost/BrowseCatalog.h"
+#include "tsql/exec/Database.h"
+
 #include <gtest/gtest.h>
 
 namespace provozmat::test {
@@ -142,7 +145,20 @@ void SkladovyProvoz::nastavRealizaci(bool vydej, bool prijem) {
             .text());
 }
 
+Host SkladovyProvoz::jinyTerminal() {
+    auto terminal = devhost::Workstation::create(
+        tsql::Database::open(slozka.filePath(QStringLiteral("host.db")).toStdString()),
+        devhost::HostSettings{}, dialogs, windows);
+    terminaly_.push_back(terminal);
+    return Host(terminal->orvian(terminal->openBrowse(devhost::kEmployeeBrowse), 0));
+}
+
 QStringList SkladovyProvoz::dokonci(const std::vector<DokoncenaOperace>& operace,
+                                    const std::vector<Pozice>& pozice, Rady rady) {
+    return dokonci(host, operace, pozice, rady);
+}
+
+QStringList SkladovyProvoz::dokonci(const Host& terminal, const std::vector<DokoncenaOperace>& operace,
                                     const std::vector<Pozice>& pozice, Rady rady) {
     sql::Sql davka = rawSql(QString::fromUtf8(kRam)) + doklady::deklarace();
     for (const DokoncenaOperace& o : operace)
@@ -179,7 +195,7 @@ QStringList SkladovyProvoz::dokonci(const std::vector<DokoncenaOperace>& operace
     davka += doklady::opravaMaterialu() + rawSql(QString::fromUtf8(kSmycka)) +
              doklady::dokladyOperace("DEVHOST") + rawSql(QString::fromUtf8(kKonec)) + doklady::uklid() +
              rawSql(QString::fromUtf8(kCommit));
-    HostQuery q = host.openSql(davka);
+    HostQuery q = terminal.openSql(davka);
     QStringList poznamky;
     for (; !q.eof(); q.next())
         poznamky.append(q.value(0).toString());

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace provozmat::test {
@@ -61,14 +62,24 @@ protected:
     // RealizovatVydej and RealizovatPrijem of this computer's row (the base row gets the opposite).
     void nastavRealizaci(bool vydej, bool prijem);
 
+    // Another terminal of this computer on the same database file with a connection of its own; it
+    // may be used from another thread.
+    Host jinyTerminal();
+
     // Runs the frame; returns the notes, one per result row. A raised error comes as the exception.
     QStringList dokonci(const std::vector<DokoncenaOperace>& operace, const std::vector<Pozice>& pozice,
                         Rady rady = {});
+    // The same through another host connection.
+    QStringList dokonci(const Host& terminal, const std::vector<DokoncenaOperace>& operace,
+                        const std::vector<Pozice>& pozice, Rady rady = {});
 
     // Every row of the query, values joined by "|", NULL as "-".
     QStringList radky(const QString& dotaz);
     // Every row of every table the finish writes to, for before/after comparisons.
     QStringList otisk();
+
+private:
+    std::vector<std::shared_ptr<devhost::Workstation>> terminaly_;
 };
 
 } // namespace provozmat::test
