@@ -167,9 +167,9 @@ SELECT @r, @Chyba, (SELECT Mnozstvi FROM TabStavSkladu WHERE ID = 1),
     }
 }
 
-TEST_F(HostProceduresTest, ReceiptRaisesStockAndPutsTheOrdersSerialNumbersInIt) {
+TEST_F(HostProceduresTest, ReceiptRaisesStockAndPutsTheOrdersSerialNumbersAndJobInIt) {
     run(std::string(kReceiptTables) + R"(
-INSERT INTO #TabOdved (IDPrikaz, IDDilec, Sklad, mnozstvi) VALUES (1, 1, N'002', 2)
+INSERT INTO #TabOdved (IDPrikaz, IDDilec, Sklad, mnozstvi, IDZakazka) VALUES (1, 1, N'002', 2, 7)
 DECLARE @IDDok INT, @Chyba BIT
 EXEC hp_PrednabidniTabVyrCisProGenOdv
 EXEC hp_OdvedeniPrikazu @RadaDokladu = N'PRV', @KonecneOdvedeni = 0
@@ -177,11 +177,12 @@ SELECT @IDDok = ID FROM #TabGenPrijem
 EXEC dbo.hp_Realizuj_Prijem @IDDok, NULL, 0, @Chyba OUT
 SELECT @Chyba, ss.Mnozstvi, (SELECT COUNT(*) FROM TabVyrCS vc WHERE vc.IDStavSkladu = ss.ID AND vc.Mnozstvi = 1),
     (SELECT COUNT(*) FROM #TabVyrCisProGenOdv WHERE IDVyrCP IS NOT NULL),
-    (SELECT COUNT(*) FROM #TabOdved WHERE IDPohZbo IS NOT NULL)
+    (SELECT COUNT(*) FROM #TabOdved WHERE IDPohZbo IS NOT NULL),
+    (SELECT pz.IDZakazka FROM TabPohybyZbozi pz WHERE pz.IDDoklad = @IDDok)
 FROM TabStavSkladu ss WHERE ss.IDSklad = N'002' AND ss.IDKmenZbozi = 1
 )");
     ASSERT_EQ(error(), nullptr) << error()->text;
-    EXPECT_EQ(lastSet(), (std::vector<Cells>{{"0", "2.000000", "2", "2", "1"}}));
+    EXPECT_EQ(lastSet(), (std::vector<Cells>{{"0", "2.000000", "2", "2", "1", "7"}}));
 }
 
 TEST_F(HostProceduresTest, OrderQuantityChangeRecalculatesMaterialAndOperations) {

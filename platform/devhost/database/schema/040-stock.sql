@@ -112,7 +112,8 @@ CREATE TABLE TabPohybyZbozi (
     PrepMnozstvi NUMERIC(19,6) NOT NULL DEFAULT 1,
     IDPrKVazby INT NULL,
     IDPrikaz INT NULL,
-    IDMzdy INT NULL
+    IDMzdy INT NULL,
+    IDZakazka INT NULL
 )
 GO
 CREATE TABLE TabVyrCP (

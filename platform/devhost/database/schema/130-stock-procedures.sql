@@ -264,7 +264,7 @@ END
 RETURN 0
 GO
 -- Receipts of finished parts: one document per row of #TabOdved with a positive quantity, one item
--- carrying the row's quantity, serial lines from #TabVyrCisProGenOdv. Writes #TabGenPrijem and
+-- carrying the row's quantity and job, serial lines from #TabVyrCisProGenOdv. Writes #TabGenPrijem and
 -- #TabOdved.IDPohZbo. A final reporting also finishes the order (state 40, nothing live).
 CREATE PROCEDURE dbo.hp_OdvedeniPrikazu
     @RadaDokladu NVARCHAR(3),
@@ -273,7 +273,7 @@ AS
 SET NOCOUNT ON
 DECLARE @IDOdved INT, @IDPrikaz INT, @IDDilec INT, @Sklad NVARCHAR(30), @Mnozstvi NUMERIC(19,6), @Druh INT,
     @IDDoklad INT, @IDStavSkladu INT, @IDPohyb INT, @IDMzdy INT, @IDGenVC INT, @VyrCislo NVARCHAR(100),
-    @MnozstviVC NUMERIC(19,6), @IDVyrCP INT, @Ret INT
+    @MnozstviVC NUMERIC(19,6), @IDVyrCP INT, @Ret INT, @IDZakazka INT
 SET @Druh = (SELECT MIN(dd.DruhPohybuZbo) FROM dbo.TabDruhDokZbo dd
              WHERE dd.RadaDokladu = @RadaDokladu AND dd.DruhPohybuZbo IN (0, 1))
 IF @Druh IS NULL
@@ -284,7 +284,8 @@ END
 SET @IDOdved = (SELECT MIN(o.ID) FROM #TabOdved o WHERE o.mnozstvi > 0)
 WHILE @IDOdved IS NOT NULL
 BEGIN
-    SELECT @IDPrikaz = o.IDPrikaz, @IDDilec = o.IDDilec, @Sklad = o.Sklad, @Mnozstvi = o.mnozstvi
+    SELECT @IDPrikaz = o.IDPrikaz, @IDDilec = o.IDDilec, @Sklad = o.Sklad, @Mnozstvi = o.mnozstvi,
+        @IDZakazka = o.IDZakazka
     FROM #TabOdved o WHERE o.ID = @IDOdved
     IF ISNULL(@Sklad, N'') = N''
     BEGIN
@@ -297,8 +298,8 @@ BEGIN
     EXEC @Ret = dbo.hp_KartaSkladu @Sklad, @IDDilec, @IDStavSkladu OUTPUT
     IF @Ret <> 0 RETURN 1
     SET @IDMzdy = (SELECT MAX(m.IDMzdy) FROM #TabOdved_IDMzdy m WHERE m.IDPrikaz = @IDPrikaz)
-    INSERT INTO dbo.TabPohybyZbozi (IDDoklad, IDZboSklad, Mnozstvi, PrepMnozstvi, IDPrikaz, IDMzdy)
-    VALUES (@IDDoklad, @IDStavSkladu, @Mnozstvi, 1, @IDPrikaz, @IDMzdy)
+    INSERT INTO dbo.TabPohybyZbozi (IDDoklad, IDZboSklad, Mnozstvi, PrepMnozstvi, IDPrikaz, IDMzdy, IDZakazka)
+    VALUES (@IDDoklad, @IDStavSkladu, @Mnozstvi, 1, @IDPrikaz, @IDMzdy, @IDZakazka)
     IF @@ERROR <> 0 RETURN 1
     SET @IDPohyb = SCOPE_IDENTITY()
     UPDATE #TabOdved SET IDPohZbo = @IDPohyb WHERE ID = @IDOdved
