@@ -25,8 +25,7 @@ namespace {
 
 // Scripts of this folder written by hand: templates of parts of the plug-in that are not built
 // yet, kept as golden scripts of the engine until a scenario records them from the code.
-const QStringList kHandWritten = {QStringLiteral("browse_actions"), QStringLiteral("control_procedures"),
-                                  QStringLiteral("lookup_links"), QStringLiteral("terminal_lists")};
+const QStringList kHandWritten = {QStringLiteral("browse_actions"), QStringLiteral("lookup_links")};
 
 std::vector<Scenario> allScenarios() {
     std::vector<Scenario> all;
