@@ -161,6 +161,13 @@ void terminalLists(Workplace& place, devhost::BatchRecorder& recorder) {
     const TOperace byBarcode(session, host, QStringLiteral("A000000102B"), ioBarcode);
     const TOperace unknown(session, host, QStringLiteral("A999999999B"), ioBarcode);
     const TOperace byLogRow(session, host, QStringLiteral("1"), ioIDLogLCD);
+    recorder.comment(
+        QStringLiteral("Worker 101 logs in and starts the operation of bar code A000000102B; the main\n"
+                       "overview lists it."));
+    session.PrihlasitZamestnance(QStringLiteral("101"));
+    TOperace start(session, host, QStringLiteral("A000000102B"), ioBarcode);
+    start.ZahajitOperaci();
+    listMainOverview(host);
 }
 
 void controlProcedures(Workplace& place, devhost::BatchRecorder& recorder) {
@@ -192,7 +199,7 @@ std::vector<Scenario> terminalScenarios() {
         {"terminal_lists",
          "The terminal's lists: the host's global settings, the main overview of operations defined on\n"
          "first use (its view, its registration, the column types read back) and listed, and an operation\n"
-         "loaded by bar code or by event-log row.",
+         "loaded by bar code or by event-log row, then started.",
          true, terminalLists},
         {"control_procedures",
          "Control procedures in the main overview: which header applies to a run (the part's own, a\n"

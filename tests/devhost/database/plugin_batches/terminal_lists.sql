@@ -1,6 +1,6 @@
 -- The terminal's lists: the host's global settings, the main overview of operations defined on
 -- first use (its view, its registration, the column types read back) and listed, and an operation
--- loaded by bar code or by event-log row.
+-- loaded by bar code or by event-log row, then started.
 -- Recorded from the plug-in by RecordedCorpusTest; do not edit.
 -- Set-up: production data and the event log.
 INSERT INTO TabHGlob (Legislativa, DelkaPoziceKV, ZarovnaniPoziceKV, DelkaRegCislaZbozi, ZarovnaniRegCislaZbozi,
@@ -273,4 +273,92 @@ SELECT cp.ID, labelPracoviste=ISNULL(cp.Pracoviste,'')+' / '+ISNULL(cp.Nazev,'')
   UmisteniZpracovaniVP=ISNULL(cpe._UmisteniZpracovaniVP,'')
 FROM TabCPraco cp LEFT OUTER JOIN TabCPraco_EXT cpe ON cpe.ID=cp.ID
 WHERE cp.ID=1
+GO
+-- Worker 101 logs in and starts the operation of bar code A000000102B; the main
+-- overview lists it.
+SELECT CZ.ID, CZ.Cislo, ISNULL(CZ.PrijmeniJmeno,''), StrediskoZamestnance=isnull(CZ.Stredisko,'')  
+  FROM TabCisZam CZ 
+  LEFT JOIN TabCisZam_Ext E ON (E.ID=CZ.ID)  
+  WHERE CZ.[Cislo]=101
+GO
+SELECT getdate()
+GO
+SELECT labelOperace=LTRIM(PrP.Operace)+' / '+ISNULL(PrP.Nazev,''), labelPrikaz=p.RadaPrikaz,
+  labelDilec=kz.SkupZbo+' '+kz.RegCis+' / '+ISNULL(kz.Nazev1,''), KusyZive=PrP.Kusy_zive,
+  Barcode=ISNULL(PrP.Barcode,''), ID=PrP.ID, ID1=ISNULL(PrP.ID1,0), IDPrikaz=PrP.IDPrikaz,
+  Doklad=PrP.Doklad, Alt=PrP.Alt, KZSkupZbo=kz.SkupZbo, KZRegCis=kz.RegCis,
+  KZNazev1=ISNULL(kz.Nazev1,''), Odvadeci=CONVERT(INT,PrP.Odvadeci), IDPracoviste=PrP.pracoviste,
+  PovolitNovyMaterial=CASE WHEN rpe._PolozkaKusovnikuZLCD=1 THEN 1 ELSE 0 END,
+  ZjednuduseniEvidenceLCD=CASE WHEN rpe._ZjednuduseniEvidenceLCD=1 THEN 1 ELSE 0 END,
+  KZKontrolaVyrC=kz.KontrolaVyrC,
+  Prikaz_VolneMnozstviProVyrCis=CONVERT(INT,p.kusy_zad-ISNULL(vc.Mnozstvi,0)),
+  Prikaz_kusy_zive=CONVERT(INT,p.kusy_zive)
+FROM TabPrPostup PrP
+INNER JOIN TabPrikaz p ON p.ID=PrP.IDPrikaz
+INNER JOIN TabRadyPrikazu rp ON rp.Rada=p.Rada
+LEFT OUTER JOIN TabRadyPrikazu_EXT rpe ON rpe.ID=rp.ID
+INNER JOIN TabKmenZbozi kz ON kz.ID=p.IDTabKmen
+OUTER APPLY (SELECT Mnozstvi=SUM(v.Mnozstvi) FROM TabVyrCisPrikaz v WHERE v.IDPrikaz=p.ID) vc
+WHERE PrP.IDOdchylkyDo IS NULL AND PrP.Barcode=N'A000000102B'
+GO
+SELECT cp.ID, labelPracoviste=ISNULL(cp.Pracoviste,'')+' / '+ISNULL(cp.Nazev,''),
+  UmisteniZpracovaniVP=ISNULL(cpe._UmisteniZpracovaniVP,'')
+FROM TabCPraco cp LEFT OUTER JOIN TabCPraco_EXT cpe ON cpe.ID=cp.ID
+WHERE cp.ID=2
+GO
+SET NOCOUNT ON
+DECLARE @IDPracoviste INT, @IDZamestnanec INT, @AkceZahajeni INT, @IDPrikaz INT, @Doklad INT,
+  @Alt NVARCHAR(1), @DatumPor DATETIME, @StrediskoKonfigurace NVARCHAR(30), @IDNovy INT
+SELECT @IDPracoviste=2, @IDZamestnanec=1, @AkceZahajeni=10, @IDPrikaz=1, @Doklad=2, @Alt=N'A'
+DECLARE @ZamekZamestnance INT, @ZamykanyZamestnanec INT
+DECLARE @Zamestnanci TABLE (ID INT NOT NULL PRIMARY KEY)
+BEGIN TRY
+  BEGIN TRANSACTION
+  INSERT INTO @Zamestnanci (ID) SELECT DISTINCT z.ID FROM (SELECT ID=@IDZamestnanec) z WHERE z.ID IS NOT NULL
+  SELECT @ZamykanyZamestnanec = MIN(ID) FROM @Zamestnanci
+  WHILE @ZamykanyZamestnanec IS NOT NULL
+  BEGIN
+    SELECT @ZamekZamestnance = cz.ID FROM TabCisZam cz WITH (UPDLOCK, HOLDLOCK)
+      WHERE cz.ID = @ZamykanyZamestnanec
+    SELECT @ZamykanyZamestnanec = MIN(ID) FROM @Zamestnanci WHERE ID > @ZamykanyZamestnanec
+  END
+  IF EXISTS (SELECT * FROM TabCPraco WHERE ID=@IDPracoviste AND Blokovano=1)
+    RAISERROR(N'Pracoviště je blokováno.',16,1)
+  SELECT @StrediskoKonfigurace=Stredisko FROM TabCisZam WHERE ID=@IDZamestnanec
+  IF ISNULL(@StrediskoKonfigurace,'')=''
+    RAISERROR(N'Na zaměstnanci není vyplněno středisko',16,1)
+  IF EXISTS (SELECT * FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)
+      WHERE t.IDZam=@IDZamestnanec AND t.Akce<>@AkceZahajeni AND t.IDPracoviste=@IDPracoviste
+        AND ISNULL(t.IDKolegy,0)<=0)
+    RAISERROR(N'Na tomto pracovišti máte operaci, která není ve stavu zahájeno.',16,1)
+  IF EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID=@IDPracoviste AND e._SdruzeniOperaci=1)
+    SELECT @DatumPor=MAX(t.DatumPor) FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)
+      WHERE t.IDZam=@IDZamestnanec AND t.IDPracoviste=@IDPracoviste AND ISNULL(t.IDKolegy,0)<=0
+  SET @DatumPor=ISNULL(@DatumPor,GETDATE())
+  IF EXISTS (SELECT * FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)
+      WHERE t.IDZam=@IDZamestnanec AND t.Akce=@AkceZahajeni AND t.IDPrikaz=@IDPrikaz
+        AND t.Doklad=@Doklad AND t.Alt=@Alt AND ISNULL(t.IDKolegy,0)<=0)
+    RAISERROR(N'Operace je již zahájena',16,1)
+    INSERT INTO KTab_LCDTerminal7EK (Akce, DatumPor, IDZam, IDPrikaz, IDPracoviste, Doklad, Alt,
+      ZahajSdruzene)
+    SELECT @AkceZahajeni, @DatumPor, @IDZamestnanec, @IDPrikaz, @IDPracoviste, @Doklad, @Alt, 0
+    SET @IDNovy=SCOPE_IDENTITY()
+    UPDATE KTab_LCDTerminal7EK SET ID1=@IDNovy WHERE ID=@IDNovy
+
+  COMMIT TRANSACTION
+
+END TRY
+BEGIN CATCH
+  DECLARE @ChybaCislo INT, @ChybaText NVARCHAR(2048)
+  SELECT @ChybaCislo = ERROR_NUMBER(), @ChybaText = ERROR_MESSAGE()
+  IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+  IF @ChybaCislo = 1205 SET @ChybaText = N'Akce se střetla s jiným terminálem a nebyla zapsána. Opakujte ji.'
+  RAISERROR(N'%s', 16, 1, @ChybaText)
+END CATCH
+GO
+SELECT DefAttrs FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
+GO
+SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') ORDER BY c.colid
+GO
+SELECT * FROM hvw__LCDPrehledOperaci7EK ORDER BY X_ID
 GO
