@@ -1,7 +1,5 @@
 #include "definitions/SqlTypes.h"
 
-#include "base/Format.h"
-
 #include <array>
 
 namespace provozmat {
@@ -71,20 +69,28 @@ bool lzeSumovat(TplgTypAtributu typ) {
     return (trida == 1 || trida == 2) && typ != taBoolean;
 }
 
-QString textTypuAtributu(const TplgAtributTabulky& atribut) {
+sql::Sql sqlTypuAtributu(const TplgAtributTabulky& atribut) {
     const TplgDefTypu& def = defTypu(atribut.Typ);
-    QString text = QString::fromLatin1(def.SQL).toUpper();
+    sql::Sql text = sql::definitionText(QString::fromLatin1(def.SQL).toUpper());
     // Every length-bearing type carries its length, TIME (its fractional-second precision)
     // too, so that the text matches the column CREATE TABLE makes.
-    if (def.SDelkou)
-        text = format(QStringLiteral("%s(%s)"),
-                      {text, atribut.Delka == -1 ? QStringLiteral("MAX") : QString::number(atribut.Delka)});
+    if (def.SDelkou && atribut.Delka == -1)
+        text += "(MAX)";
+    else if (def.SDelkou)
+        text += sql::statement("({})", {sql::integer(atribut.Delka)});
     else if (def.Precision > 0)
-        text = format(QStringLiteral("%s(%s,%s)"),
-                      {text, QString::number(def.Precision), QString::number(def.Scale)});
+        text += sql::statement("({},{})", {sql::integer(def.Precision), sql::integer(def.Scale)});
     if (def.Podtyp == ptaIdentity)
-        text += QStringLiteral(" IDENTITY(1,1)");
-    return format(atribut.Null == nNULL ? QStringLiteral("%s NULL") : QStringLiteral("%s NOT NULL"), {text});
+        text += " IDENTITY(1,1)";
+    if (atribut.Null == nNULL)
+        text += " NULL";
+    else
+        text += " NOT NULL";
+    return text;
+}
+
+QString textTypuAtributu(const TplgAtributTabulky& atribut) {
+    return sqlTypuAtributu(atribut).text();
 }
 
 } // namespace provozmat

@@ -5,6 +5,8 @@
 #include "definitions/DefinitionTypes.h"
 #include "definitions/TableRecords.h"
 
+#include "base/Sql.h"
+
 #include <QString>
 
 namespace provozmat {
@@ -30,7 +32,10 @@ int tridaTypu(TplgTypAtributu typ);
 // Whether a browse may show a sum of a column of type typ.
 bool lzeSumovat(TplgTypAtributu typ);
 
-// "NVARCHAR(30) NULL", "INT IDENTITY(1,1) NOT NULL", "NUMERIC(19,6) NOT NULL", "NVARCHAR(MAX) NULL".
+// "NVARCHAR(30) NULL", "INT IDENTITY(1,1) NOT NULL", "NUMERIC(19,6) NOT NULL", "NVARCHAR(MAX) NULL":
+// the column's type as ALTER TABLE writes it.
+sql::Sql sqlTypuAtributu(const TplgAtributTabulky& atribut);
+// The same as text, for comparing it with the type the database reports.
 QString textTypuAtributu(const TplgAtributTabulky& atribut);
 
 } // namespace provozmat

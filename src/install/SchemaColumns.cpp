@@ -23,9 +23,8 @@ bool jePocitany(const TplgAtributTabulky& a) {
 // "ALTER TABLE T ADD C <type>" with the column's default, or with a temporary default that
 // gives existing rows a value when the column is NOT NULL and has none.
 sql::Sql pridaniSloupce(const TplgTabulkaDef& t, const TplgAtributTabulky& a, QString* jmenoDefaultu_) {
-    const sql::Sql prikaz =
-        sql::statement("ALTER TABLE {} ADD {} {}", {sql::name(t.JmenoSys), sql::name(a.JmenoSys),
-                                                    sql::definitionText(textTypuAtributu(a))});
+    const sql::Sql prikaz = sql::statement(
+        "ALTER TABLE {} ADD {} {}", {sql::name(t.JmenoSys), sql::name(a.JmenoSys), sqlTypuAtributu(a)});
     if (!a.ServerDEFAULT.isEmpty()) {
         const QString jmeno = jmenoDefaultu(t.JmenoSys, a.JmenoSys);
         if (jmenoDefaultu_)
@@ -133,11 +132,10 @@ void PorovnaniSchematu::Kontrola(const DbSloupec& sloupec) {
     const QString typDb = textTypuDb(sloupec);
     const QString typDef = textTypuAtributu(a);
     if (typDb != typDef)
-        pridejText(
-            t->JmenoSys, a.JmenoSys, format(QStringLiteral("%s -> %s"), {typDb, typDef}),
-            sql::statement("ALTER TABLE {} ALTER COLUMN {} {}",
-                           {sql::name(t->JmenoSys), sql::name(a.JmenoSys), sql::definitionText(typDef)}),
-            PoradiPrikazu::Bezne);
+        pridejText(t->JmenoSys, a.JmenoSys, format(QStringLiteral("%s -> %s"), {typDb, typDef}),
+                   sql::statement("ALTER TABLE {} ALTER COLUMN {} {}",
+                                  {sql::name(t->JmenoSys), sql::name(a.JmenoSys), sqlTypuAtributu(a)}),
+                   PoradiPrikazu::Bezne);
 }
 
 } // namespace provozmat

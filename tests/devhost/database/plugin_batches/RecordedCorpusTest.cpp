@@ -5,132 +5,34 @@
 // With PLUGIN_BATCHES_UPDATE=1 the recordings are written over the checked-in scripts instead
 // (their .out files are then made again with plugin_batch_shell, see CMakeLists.txt).
 
-#include "RawSql.h"
+#include "CorpusWorkplace.h"
+#include "QtApplication.h"
 
-#include "base/Host.h"
 #include "base/PluginError.h"
-#include "core/ProcessState.h"
-#include "core/RunDispatch.h"
-#include "lang/LanguageState.h"
-#include "terminal/ComputerName.h"
-#include "terminal/GlobalData.h"
-#include "terminal/RecordedDialogs.h"
 
-#include "devhost/BatchRecorder.h"
-#include "devhost/BrowseCatalog.h"
-#include "devhost/HostSchema.h"
-#include "devhost/HostWindows.h"
-#include "devhost/ScriptedDialogs.h"
-#include "devhost/Workstation.h"
-#include "tsql/exec/Database.h"
-
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <algorithm>
 
 using namespace provozmat;
+using namespace provozmat::test;
 
 namespace {
 
-// A workstation on a fresh in-memory host database, and the plug-in's process state as a new
-// host process has it.
-class Workplace {
-public:
-    Workplace()
-        : workstation_(devhost::Workstation::create(tsql::Database::open(":memory:"), devhost::HostSettings{},
-                                                    dialogs_, windows_)) {
-        devhost::runHostSchema(workstation_->session());
-        newProcess();
-    }
-    ~Workplace() { TplgJazyky::instance().reset(); }
-    Workplace(const Workplace&) = delete;
-    Workplace& operator=(const Workplace&) = delete;
+// Scripts of this folder written by hand: templates of parts of the plug-in that are not built
+// yet, kept as golden scripts of the engine until a scenario records them from the code.
+const QStringList kHandWritten = {QStringLiteral("browse_actions"), QStringLiteral("lookup_links")};
 
-    devhost::Workstation& workstation() { return *workstation_; }
-
-    // What the plug-in keeps between runs forgotten, as in a host process started anew.
-    static void newProcess() {
-        pluginProcessState() = PluginProcessState{};
-        TplgJazyky::instance().reset();
-    }
-
-    // One run of the plug-in for that command in a new browse of that number.
-    void run(int browse, int command) {
-        const Host host(workstation_->orvian(workstation_->openBrowse(browse), command));
-        runPlugin(host);
-    }
-
-    // Set-up SQL sent through the host, as a test of the plug-in would send it.
-    void setUp(const QString& batch) { employeeBrowse().execSql(test::rawSql(batch)); }
-
-    // The plug-in installed silently from the host's plug-in list.
-    void install() { run(devhost::kPluginListBrowse, -3); }
-
-    // A host interface in the employee browse, as the terminal gets it.
-    Host employeeBrowse() {
-        return Host(workstation_->orvian(workstation_->openBrowse(devhost::kEmployeeBrowse), 0));
-    }
-
-private:
-    devhost::ScriptedDialogs dialogs_;
-    devhost::RecordingWindows windows_;
-    std::shared_ptr<devhost::Workstation> workstation_;
-};
-
-struct Scenario {
-    const char* name;
-    const char* heading;
-    bool onInstalledDatabase; // the golden run gives it the database plugin_objects.sql makes
-    std::function<void(Workplace&, devhost::BatchRecorder&)> record;
-};
-
-// Names this computer for the length of a scope, so that the terminal finds the same
-// configuration row wherever the test runs.
-class ComputerNamed {
-public:
-    explicit ComputerNamed(const char* name)
-        : saved_(qgetenv(kPromennaNazvuPocitace)),
-          wasSet_(qEnvironmentVariableIsSet(kPromennaNazvuPocitace)) {
-        qputenv(kPromennaNazvuPocitace, name);
-    }
-    ~ComputerNamed() {
-        if (wasSet_)
-            qputenv(kPromennaNazvuPocitace, saved_);
-        else
-            qunsetenv(kPromennaNazvuPocitace);
-    }
-    ComputerNamed(const ComputerNamed&) = delete;
-    ComputerNamed& operator=(const ComputerNamed&) = delete;
-
-private:
-    QByteArray saved_;
-    bool wasSet_;
-};
-
-// Workers 123 (chip "0042A", password "tajne", cost centre S10), 42 (chip "O'Neil", no
-// password) and 7 (no extension row), and the terminal's base configuration row set to that
-// login method with the password asked.
-void workersAndLoginMethod(Workplace& place, devhost::BatchRecorder& recorder, int method) {
-    recorder.comment(QStringLiteral("Set-up: three workers and the login method of the base row."));
-    place.setUp(QStringLiteral("ALTER TABLE TabCisZam_Ext ADD _HesloLCD NVARCHAR(20) NULL"));
-    place.setUp(QStringLiteral(
-        "INSERT TabStrom(Cislo, Nazev) VALUES(N'S10', N'Lisovna')\n"
-        "INSERT TabCisZam(Cislo, Prijmeni, Jmeno, PrijmeniJmeno, Stredisko, KodCipu) VALUES"
-        "(123, N'Novák', N'Jan', N'Novák Jan', N'S10', NULL),"
-        "(42, N'O''Brien', N'Pat', N'O''Brien Pat', NULL, NULL),"
-        "(7, N'Dvořák', N'Petr', NULL, NULL, N'555')\n"
-        "INSERT TabCisZam_Ext(ID, _VstupniKodLCD, _HesloLCD) SELECT ID, N'0042A', N'tajne' FROM TabCisZam "
-        "WHERE Cislo=123\n"
-        "INSERT TabCisZam_Ext(ID, _VstupniKodLCD, _HesloLCD) SELECT ID, N'O''Neil', NULL FROM TabCisZam "
-        "WHERE Cislo=42"));
-    place.setUp(QStringLiteral("UPDATE KTab_LCDKonfigurace7EK SET ZpusobPrihlaseni=%1, PozadovatHeslo=1, "
-                               "SysNazevSlSKodemCipu=N'_VstupniKodLCD', SysNazevSlSHeslemZam=N'_HesloLCD' "
-                               "WHERE ID=0")
-                    .arg(method));
+std::vector<Scenario> allScenarios() {
+    std::vector<Scenario> all;
+    for (auto part : {installationScenarios, hostScenarios, terminalScenarios})
+        for (Scenario& s : part())
+            all.push_back(std::move(s));
+    return all;
 }
 
 QString recorded(const Scenario& scenario) {
@@ -164,59 +66,7 @@ QString firstDifference(const QString& expected, const QString& actual) {
     return {};
 }
 
-const Scenario kScenarios[] = {
-    {"plugin_objects",
-     "The plug-in installed silently from the host's plug-in list on a host database without it:\n"
-     "every batch of the run, the installation's steps included. Every other script of this folder\n"
-     "runs on a database made by this one.",
-     false, [](Workplace& place, devhost::BatchRecorder&) { place.install(); }},
-    {"reinstallation",
-     "The same version installed silently once more: the installation on a database that already\n"
-     "holds everything it creates.",
-     true, [](Workplace& place, devhost::BatchRecorder&) { place.install(); }},
-    {"configuration_run",
-     "The configuration opened from the host's plug-in list by a user with his language, icon set and\n"
-     "legislation: the run's checks and the configuration browse's number.",
-     true,
-     [](Workplace& place, devhost::BatchRecorder& recorder) {
-         recorder.comment(QStringLiteral("Set-up: the user's settings."));
-         place.setUp(
-             QStringLiteral("INSERT INTO TabHGlob (Legislativa, RadaPrijemZmetku) VALUES (0, N'PZN')\n"
-                            "INSERT INTO TabUziv (LoginName, Jmeno, Jazyk, Jazyk2) VALUES "
-                            "(SUSER_SNAME(), N'Správce', 1, -1)\n"
-                            "INSERT INTO TabUserCfg (LoginName, SadaIkonek) VALUES (SUSER_SNAME(), 2)"));
-         recorder.comment(QStringLiteral("The run."));
-         place.run(devhost::kPluginListBrowse, -4);
-     }},
-    {"terminal_identification",
-     "The terminal on computer DILNA-01 identifies workers: by number, then by chip code (also one\n"
-     "with an apostrophe), with the password step; a wrong password and an unknown worker refused.",
-     true,
-     [](Workplace& place, devhost::BatchRecorder& recorder) {
-         const ComputerNamed computer("DILNA-01");
-         RecordedDialogs dialogs;
-         workersAndLoginMethod(place, recorder, 0);
-         {
-             recorder.comment(QStringLiteral("By number."));
-             TGlobalData session(place.employeeBrowse(), dialogs);
-             session.PrihlasitZamestnance(QStringLiteral("123"));
-             session.ZadatHesloZamestnance(QStringLiteral("spatne"));
-             session.ZadatHesloZamestnance(QStringLiteral("tajne"));
-             session.PrihlasitZamestnance(QStringLiteral("999"));
-         }
-         recorder.comment(QStringLiteral("Set-up: login by chip code."));
-         place.setUp(QStringLiteral("UPDATE KTab_LCDKonfigurace7EK SET ZpusobPrihlaseni=1 WHERE ID=0"));
-         {
-             recorder.comment(QStringLiteral("By chip code."));
-             TGlobalData session(place.employeeBrowse(), dialogs);
-             session.PrihlasitZamestnance(QStringLiteral("0042A"));
-             session.ZadatHesloZamestnance(QStringLiteral("tajne"));
-             session.PrihlasitZamestnance(QStringLiteral("O'Neil"));
-         }
-     }},
-};
-
-class RecordedCorpus : public ::testing::TestWithParam<Scenario> {};
+class RecordedCorpus : public QtApplicationTest, public ::testing::WithParamInterface<Scenario> {};
 
 TEST_P(RecordedCorpus, EqualsTheCheckedInScript) {
     const Scenario& scenario = GetParam();
@@ -241,7 +91,23 @@ TEST_P(RecordedCorpus, EqualsTheCheckedInScript) {
                                     << firstDifference(expected, script).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, RecordedCorpus, ::testing::ValuesIn(kScenarios),
+INSTANTIATE_TEST_SUITE_P(Scenarios, RecordedCorpus, ::testing::ValuesIn(allScenarios()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A script added by hand would pass its golden test whatever the plug-in sends: every script of the
+// folder is recorded, or named in the short list of hand-written ones.
+TEST(RecordedCorpusFolder, EveryScriptIsRecordedOrListedAsHandWritten) {
+    QStringList names;
+    for (const Scenario& s : allScenarios())
+        names.append(QString::fromUtf8(s.name));
+    const QStringList scripts = QDir(QStringLiteral(PLUGIN_BATCHES_DIR)).entryList({QStringLiteral("*.sql")});
+    for (const QString& script : scripts) {
+        const QString name = script.chopped(4);
+        EXPECT_TRUE(names.contains(name) || kHandWritten.contains(name))
+            << script.toStdString() << " is neither recorded by a scenario nor listed as hand-written";
+    }
+    for (const QString& name : kHandWritten)
+        EXPECT_FALSE(names.contains(name)) << name.toStdString() << " is recorded: take it off the list";
+}
 
 } // namespace

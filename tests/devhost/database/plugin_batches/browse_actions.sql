@@ -1,3 +1,5 @@
+-- Written by hand: the plug-in does not build these batches yet, so no scenario records them
+-- (RecordedCorpusTest lists the script); a scenario replaces this copy when the code lands.
 -- The record editor of the plug-in's browses: loading a record, saving it (with and without the
 -- table's after-script), the editor lock, the delete batch with its lock test and the table's
 -- before-delete text, the first free number, and the editor's stored window size.

@@ -1,7 +1,8 @@
--- Control procedures: the duplicate-header check of the header editor, the browse conditions of the
--- header and item actions, the values overview, the control items pending for log rows, an item's
--- question and saving a measured value. The control-items query lists its rows ordered by item, so
--- that the listing is stable.
+-- Control procedures in the main overview: which header applies to a run (the part's own, a
+-- registration-number prefix within its order-value threshold, the workplace's), listed before
+-- and after the headers change.
+-- Recorded from the plug-in by RecordedCorpusTest; do not edit.
+-- Set-up: control-procedure headers and items, and three started runs.
 INSERT INTO TabStrom (Cislo, Nazev, Sklad) VALUES (N'200', N'Obrobna', 0), (N'002', N'Sklad výrobků', 1)
 INSERT INTO TabMJ (Kod, Nazev) VALUES (N'ks', N'kus')
 INSERT INTO TabRadyPrikazu (Rada, Nazev) VALUES (N'VP', N'Výrobní příkazy')
@@ -30,151 +31,159 @@ INSERT INTO KTab_LCDTerminal7EK (Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, 
     (10, '20260803 05:20', 1, 2, 3, 1, N'A')
 UPDATE KTab_LCDTerminal7EK SET ID1 = ID
 GO
-SELECT ID FROM KTab_KontrolniPostupHlavicka7EK WHERE ID <>0
- AND IDPracoviste=1
- AND ISNULL(IDDilce,0)=1
- AND ISNULL(PrefixKmenZbozi,'')=N''
+-- The main overview defined; its rows mark the runs a control procedure applies to.
+SELECT DefView, DefAttrs, CASE WHEN OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') IS NULL THEN 0 ELSE 1 END FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
 GO
-SELECT ID FROM KTab_KontrolniPostupHlavicka7EK WHERE ID <>1
- AND IDPracoviste=1
- AND ISNULL(IDDilce,0)=1
- AND ISNULL(PrefixKmenZbozi,'')=N''
+DECLARE @NazevSys NVARCHAR(128), @DefView NVARCHAR(MAX), @Ulozeny NVARCHAR(MAX), @Cislo INT, @Objekt NVARCHAR(300), @Chyba NVARCHAR(2048)
+SET @NazevSys = N'hvw__LCDPrehledOperaci7EK'
+SET @DefView = N'SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt,
+  X_IDZamestnanec=T.IDZam, X_IDPracoviste=PrP.pracoviste, X_IDKmenZbozi=KZ.ID,
+  X_CisloZakazky=ISNULL(Z.CisloZakazky,''''), X_ID1Operace=PrP.ID1,
+  X_IDLogLCD=ISNULL(TPrerABezob.ID,T.ID),
+  X_MaKontrolniPostup=CASE WHEN KPH.ID IS NULL THEN 0 ELSE 1 END,
+  PrikazRada=P.Rada, PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1,
+  Kusy_zad=PrP.Kusy_zad, Kusy_Zive=PrP.Kusy_zive,
+  PocetPomocniku=(SELECT COUNT(*) FROM KTab_LCDTerminal7EK H
+    WHERE H.PomocnikProIDKolegy=T.ID AND H.Akce=40 AND H.IDKolegy IS NULL),
+  X_AkceLCD=ISNULL(TPrerABezob.Akce,T.Akce),
+  NazevAkce=CASE ISNULL(TPrerABezob.Akce,T.Akce) WHEN 10 THEN N''Zahájená operace'' WHEN 20 THEN N''Přerušená operace'' WHEN 30 THEN N''Bezobslužná operace'' END,
+  Operace=PrP.Operace, OperaceNazev=PrP.Nazev
+FROM KTab_LCDTerminal7EK T
+INNER JOIN TabPrikaz P ON P.ID=T.IDPrikaz
+INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL AND PrP.Doklad=T.Doklad
+  AND PrP.Alt=T.Alt
+INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
+LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
+LEFT OUTER JOIN KTab_LCDTerminal7EK TPrerABezob ON TPrerABezob.ID=-T.IDKolegy
+  AND TPrerABezob.Akce IN (20,30)
+OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
+    FROM KTab_KontrolniPostupHlavicka7EK ph
+    WHERE ph.IDPracoviste=T.IDPracoviste AND (
+      (ph.IDDilce=KZ.ID AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''')
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' AND KZ.RegCis LIKE ph.PrefixKmenZbozi+''%''
+        AND ph.IDDilce IS NULL)
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''' AND ph.IDDilce IS NULL))
+    ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
+      WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
+  WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
+WHERE T.Akce=10 AND ISNULL(T.IDKolegy,0)<=0 AND T.PomocnikProIDKolegy IS NULL'
+SET @Objekt = N'[dbo].[hvw__LCDPrehledOperaci7EK]'
+BEGIN TRY
+BEGIN TRANSACTION
+SELECT @Cislo = Cislo, @Ulozeny = DefView FROM TabObecnyPrehled WITH (UPDLOCK, HOLDLOCK) WHERE NazevSys = @NazevSys
+IF @Cislo IS NULL OR @Ulozeny IS NULL OR OBJECT_ID(@Objekt) IS NULL OR CAST(@Ulozeny AS VARBINARY(MAX)) <> CAST(@DefView AS VARBINARY(MAX))
+BEGIN
+IF OBJECT_ID(@Objekt) IS NOT NULL DROP VIEW [dbo].[hvw__LCDPrehledOperaci7EK]
+EXEC(N'CREATE VIEW [dbo].[hvw__LCDPrehledOperaci7EK] AS
+SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt,
+  X_IDZamestnanec=T.IDZam, X_IDPracoviste=PrP.pracoviste, X_IDKmenZbozi=KZ.ID,
+  X_CisloZakazky=ISNULL(Z.CisloZakazky,''''), X_ID1Operace=PrP.ID1,
+  X_IDLogLCD=ISNULL(TPrerABezob.ID,T.ID),
+  X_MaKontrolniPostup=CASE WHEN KPH.ID IS NULL THEN 0 ELSE 1 END,
+  PrikazRada=P.Rada, PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1,
+  Kusy_zad=PrP.Kusy_zad, Kusy_Zive=PrP.Kusy_zive,
+  PocetPomocniku=(SELECT COUNT(*) FROM KTab_LCDTerminal7EK H
+    WHERE H.PomocnikProIDKolegy=T.ID AND H.Akce=40 AND H.IDKolegy IS NULL),
+  X_AkceLCD=ISNULL(TPrerABezob.Akce,T.Akce),
+  NazevAkce=CASE ISNULL(TPrerABezob.Akce,T.Akce) WHEN 10 THEN N''Zahájená operace'' WHEN 20 THEN N''Přerušená operace'' WHEN 30 THEN N''Bezobslužná operace'' END,
+  Operace=PrP.Operace, OperaceNazev=PrP.Nazev
+FROM KTab_LCDTerminal7EK T
+INNER JOIN TabPrikaz P ON P.ID=T.IDPrikaz
+INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL AND PrP.Doklad=T.Doklad
+  AND PrP.Alt=T.Alt
+INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
+LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
+LEFT OUTER JOIN KTab_LCDTerminal7EK TPrerABezob ON TPrerABezob.ID=-T.IDKolegy
+  AND TPrerABezob.Akce IN (20,30)
+OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
+    FROM KTab_KontrolniPostupHlavicka7EK ph
+    WHERE ph.IDPracoviste=T.IDPracoviste AND (
+      (ph.IDDilce=KZ.ID AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''')
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' AND KZ.RegCis LIKE ph.PrefixKmenZbozi+''%''
+        AND ph.IDDilce IS NULL)
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''' AND ph.IDDilce IS NULL))
+    ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
+      WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
+  WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
+WHERE T.Akce=10 AND ISNULL(T.IDKolegy,0)<=0 AND T.PomocnikProIDKolegy IS NULL')
+IF @Cislo IS NULL
+BEGIN
+EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled', N'Cislo', 1, 9999999, N'', 1, 0
+IF @Cislo IS NULL OR @Cislo < 1 RAISERROR(N'Čísla přehledů byla vyčerpána!', 16, 1)
+INSERT TabObecnyPrehled(Skupina, Cislo, Nazev, NazevSys, DefView, DefAttrs) VALUES(N'Plg_TerminatekOperaci', @Cislo, N'Vnitřní přehled operací', @NazevSys, @DefView, N'X_ID00011
+X_IDPrikaz00012
+X_DokladDoklad00013
+X_AltAlt00014
+X_IDZamestnanec00015
+X_IDPracoviste00016
+X_IDKmenZbozi00017
+X_CisloZakazkyČíslo zakázky00018
+X_ID1Operace00019
+X_IDLogLCD600110
+X_MaKontrolniPostup000111
+PrikazRadaŘada příkazu2010112
+PrikazCisloPříkaz2010113
+SkupZboSZ1510114
+RegCisReg. č.4010115
+Nazev1_KZNázev 110010116
+Kusy_zadKusy zadané3010117
+Kusy_ZiveKusy živé3010118
+PocetPomocnikuPočet pomocníků3510119
+X_AkceLCD000120
+NazevAkceStav operace4510121
+OperaceOperace2010122
+OperaceNazevNázev operace10010123')
+END
+ELSE
+UPDATE TabObecnyPrehled SET DefView = @DefView, DefAttrs = N'X_ID00011
+X_IDPrikaz00012
+X_DokladDoklad00013
+X_AltAlt00014
+X_IDZamestnanec00015
+X_IDPracoviste00016
+X_IDKmenZbozi00017
+X_CisloZakazkyČíslo zakázky00018
+X_ID1Operace00019
+X_IDLogLCD600110
+X_MaKontrolniPostup000111
+PrikazRadaŘada příkazu2010112
+PrikazCisloPříkaz2010113
+SkupZboSZ1510114
+RegCisReg. č.4010115
+Nazev1_KZNázev 110010116
+Kusy_zadKusy zadané3010117
+Kusy_ZiveKusy živé3010118
+PocetPomocnikuPočet pomocníků3510119
+X_AkceLCD000120
+NazevAkceStav operace4510121
+OperaceOperace2010122
+OperaceNazevNázev operace10010123' WHERE NazevSys = @NazevSys
+END
+COMMIT TRANSACTION
+END TRY
+BEGIN CATCH
+IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+SET @Chyba = ERROR_MESSAGE()
+RAISERROR(N'%s', 16, 1, @Chyba)
+END CATCH
 GO
-SELECT ID FROM KTab_KontrolniPostupHlavicka7EK WHERE ID <>0
- AND IDPracoviste=2
- AND ISNULL(IDDilce,0)=0
- AND ISNULL(PrefixKmenZbozi,'')=N'  '
+SELECT Cislo FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
 GO
-SELECT ID, IDKP, TextDotazu, Typ FROM [hvw__KontrolniPostupPolozka7EK] WHERE (hvw__KontrolniPostupPolozka7EK.IDKP=1)
+SELECT DefAttrs FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
 GO
-SELECT ID, IDDilce, PrefixKmenZbozi, IDPracoviste FROM [hvw__KontrolniPostupHlavicka7EK] WHERE (hvw__KontrolniPostupHlavicka7EK.ID=(select hvw__KontrolniPostupPolozka7EK.IDKP FROM hvw__KontrolniPostupPolozka7EK where id=3)  )
+SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') ORDER BY c.colid
 GO
-IF OBJECT_ID(N'dbo.hvw__LCDPrehledHodnotKontrol7EK') IS NOT NULL DROP VIEW dbo.hvw__LCDPrehledHodnotKontrol7EK 
+SELECT * FROM hvw__LCDPrehledOperaci7EK ORDER BY X_ID
 GO
-CREATE VIEW dbo.hvw__LCDPrehledHodnotKontrol7EK AS
-SELECT X_ID=kph.ID, kph.DatumPorizeni, kph.Parametr, kph.Hodnota, kph.Poznamka, X_IDLog=kph.IDScanData
-FROM KTab_KontrolniPostupHodnoty7EK kph
+-- Set-up: the prefix's header raised above the order's costs, the part's header removed.
+UPDATE KTab_KontrolniPostupHlavicka7EK SET HodnotaZakazky = 1000000 WHERE ID = 2
+DELETE FROM KTab_KontrolniPostupPolozka7EK WHERE IDKP = 1
+DELETE FROM KTab_KontrolniPostupHlavicka7EK WHERE ID = 1
 GO
-SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'dbo.hvw__LCDPrehledHodnotKontrol7EK') ORDER BY c.colid
+-- The rows again.
+SELECT DefAttrs FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
 GO
-SELECT kp.ID, kp.TextDotazu, BtnTxtColor=CASE WHEN NOT EXISTS(SELECT * FROM KTab_KontrolniPostupHodnoty7EK WHERE IDPolKontroly=kp.ID AND IDScanData=l.ID ) THEN 255 END
-FROM KTab_LCDTerminal7EK l
-INNER JOIN TabPrikaz p on p.ID = l.IDPRikaz
-INNER JOIN TabKmenZbozi kz on  kz.ID = p.IDTabKmen
-OUTER APPLY (
-SELECT TOP 1 ph.ID
-FROM KTab_KontrolniPostupHlavicka7EK ph
-OUTER APPLY (SELECT cislo  = CASE WHEN (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste) THEN 3 
-WHEN (trim(ISNULL(ph.PrefixKmenZbozi,''))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste ) THEN 2
-WHEN ( ph.IDPracoviste = l.IDPRacoviste ) THEN 1
-END) AS poradi
-WHERE (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste AND trim(ISNULL(ph.PrefixKmenZbozi,''))='' )
-OR (   trim(ISNULL(ph.PrefixKmenZbozi,''))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste AND ph.IDDilce IS NULL)
-OR ( ph.IDPracoviste = l.IDPRacoviste AND trim(ISNULL(ph.PrefixKmenZbozi,''))='' AND  ph.IDDilce IS NULL)
-ORDER BY poradi.cislo DESC
-) as kph
-INNER JOIN KTab_KontrolniPostupHlavicka7EK h on h.ID = kph.ID
-INNER JOIN KTab_KontrolniPostupPolozka7EK kp on kp.IDKP = h.ID 
-WHERE  l.ID IN (1,2,3)
-AND (h.HodnotaZakazky=0 OR h.HodnotaZakazky<=p.CelkNakl)
-ORDER BY kp.ID
+SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') ORDER BY c.colid
 GO
--- The same query with LTRIM(RTRIM(...)): TRIM is a built-in function only from SQL Server 2017 on,
--- and the plug-in supports SQL Server 2008.
-SELECT kp.ID, kp.TextDotazu, BtnTxtColor=CASE WHEN NOT EXISTS(SELECT * FROM KTab_KontrolniPostupHodnoty7EK WHERE IDPolKontroly=kp.ID AND IDScanData=l.ID ) THEN 255 END
-FROM KTab_LCDTerminal7EK l
-INNER JOIN TabPrikaz p on p.ID = l.IDPRikaz
-INNER JOIN TabKmenZbozi kz on  kz.ID = p.IDTabKmen
-OUTER APPLY (
-SELECT TOP 1 ph.ID
-FROM KTab_KontrolniPostupHlavicka7EK ph
-OUTER APPLY (SELECT cislo  = CASE WHEN (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste) THEN 3 
-WHEN (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste ) THEN 2
-WHEN ( ph.IDPracoviste = l.IDPRacoviste ) THEN 1
-END) AS poradi
-WHERE (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))='' )
-OR (   LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste AND ph.IDDilce IS NULL)
-OR ( ph.IDPracoviste = l.IDPRacoviste AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))='' AND  ph.IDDilce IS NULL)
-ORDER BY poradi.cislo DESC
-) as kph
-INNER JOIN KTab_KontrolniPostupHlavicka7EK h on h.ID = kph.ID
-INNER JOIN KTab_KontrolniPostupPolozka7EK kp on kp.IDKP = h.ID 
-WHERE  l.ID IN (1,2,3)
-AND (h.HodnotaZakazky=0 OR h.HodnotaZakazky<=p.CelkNakl)
-ORDER BY kp.ID
-GO
-SELECT TextDotazu=ISNULL(p.TextDotazu, ''), Typ=ISNULL(p.Typ,1) /*1 číslo, 2 zatržítko*/
-FROM KTab_KontrolniPostupPolozka7EK p
-WHERE ID=2
-GO
-SELECT TextDotazu=ISNULL(p.TextDotazu, ''), Typ=ISNULL(p.Typ,1) /*1 číslo, 2 zatržítko*/
-FROM KTab_KontrolniPostupPolozka7EK p
-WHERE ID=99
-GO
-INSERT INTO KTab_KontrolniPostupHodnoty7EK(IDPolKontroly, IDPrikaz, Doklad, Alternativa, Operace, IDScanData, IDZamestnanec, DatumPorizeni, Parametr, Hodnota, Poznamka, CisloOrganizace)
-SELECT IDPolKontroly=1 ,IDPrikaz =lcd.IDPrikaz, Doklad=lcd.Doklad, Alternativa=lcd.Alt, Operace=PrP.Operace, IDScanData=lcd.ID, IDZamestnanec=1, DatumPorizeni=GetDate(),
-       Parametr = N'Průměr čepu [mm]', Hodnota=24.985, Poznamka=N'Měřeno mikrometrem, ''O'' kroužek v pořádku', CisloOrganizace=exp.CisloOrg
-FROM KTab_LCDTerminal7EK as lcd 
-OUTER APPLY (SELECT CisloOrg=MAX(dz.CisloOrg) FROM TabPrikazZdrojOZ zoz INNER JOIN TabPohybyZbozi pz on pz.ID=zoz.IDRezervace inner join TabDokladyZbozi dz on dz.ID=pz.IDDoklad WHERE zoz.IDPrikaz=lcd.IDPrikaz) as exp
-INNER JOIN TabPrPostup PrP on (PrP.IDPrikaz=lcd.IDPrikaz  AND PrP.Doklad=lcd.Doklad  AND PrP.Alt=lcd.Alt  AND PrP.IDOdchylkyDo IS NULL)
-WHERE lcd.ID = 1
-GO
-INSERT INTO KTab_KontrolniPostupHodnoty7EK(IDPolKontroly, IDPrikaz, Doklad, Alternativa, Operace, IDScanData, IDZamestnanec, DatumPorizeni, Parametr, Hodnota, Poznamka, CisloOrganizace)
-SELECT IDPolKontroly=4 ,IDPrikaz =lcd.IDPrikaz, Doklad=lcd.Doklad, Alternativa=lcd.Alt, Operace=PrP.Operace, IDScanData=lcd.ID, IDZamestnanec=1, DatumPorizeni=GetDate(),
-       Parametr = N'Svar bez pórů', Hodnota=0, Poznamka=N'', CisloOrganizace=exp.CisloOrg
-FROM KTab_LCDTerminal7EK as lcd 
-OUTER APPLY (SELECT CisloOrg=MAX(dz.CisloOrg) FROM TabPrikazZdrojOZ zoz INNER JOIN TabPohybyZbozi pz on pz.ID=zoz.IDRezervace inner join TabDokladyZbozi dz on dz.ID=pz.IDDoklad WHERE zoz.IDPrikaz=lcd.IDPrikaz) as exp
-INNER JOIN TabPrPostup PrP on (PrP.IDPrikaz=lcd.IDPrikaz  AND PrP.Doklad=lcd.Doklad  AND PrP.Alt=lcd.Alt  AND PrP.IDOdchylkyDo IS NULL)
-WHERE lcd.ID = 3
-GO
-SELECT * FROM hvw__LCDPrehledHodnotKontrol7EK X WHERE X.X_IDLog=1
-ORDER BY DatumPorizeni DESC 
-GO
-SELECT ID, IDPolKontroly, IDPrikaz, Doklad, Alternativa, Operace, IDScanData, CisloOrganizace, Poznamka255 FROM KTab_KontrolniPostupHodnoty7EK ORDER BY ID
-GO
-SELECT kp.ID, kp.TextDotazu, BtnTxtColor=CASE WHEN NOT EXISTS(SELECT * FROM KTab_KontrolniPostupHodnoty7EK WHERE IDPolKontroly=kp.ID AND IDScanData=l.ID ) THEN 255 END
-FROM KTab_LCDTerminal7EK l
-INNER JOIN TabPrikaz p on p.ID = l.IDPRikaz
-INNER JOIN TabKmenZbozi kz on  kz.ID = p.IDTabKmen
-OUTER APPLY (
-SELECT TOP 1 ph.ID
-FROM KTab_KontrolniPostupHlavicka7EK ph
-OUTER APPLY (SELECT cislo  = CASE WHEN (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste) THEN 3 
-WHEN (trim(ISNULL(ph.PrefixKmenZbozi,''))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste ) THEN 2
-WHEN ( ph.IDPracoviste = l.IDPRacoviste ) THEN 1
-END) AS poradi
-WHERE (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste AND trim(ISNULL(ph.PrefixKmenZbozi,''))='' )
-OR (   trim(ISNULL(ph.PrefixKmenZbozi,''))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste AND ph.IDDilce IS NULL)
-OR ( ph.IDPracoviste = l.IDPRacoviste AND trim(ISNULL(ph.PrefixKmenZbozi,''))='' AND  ph.IDDilce IS NULL)
-ORDER BY poradi.cislo DESC
-) as kph
-INNER JOIN KTab_KontrolniPostupHlavicka7EK h on h.ID = kph.ID
-INNER JOIN KTab_KontrolniPostupPolozka7EK kp on kp.IDKP = h.ID 
-WHERE  l.ID IN (1)
-AND (h.HodnotaZakazky=0 OR h.HodnotaZakazky<=p.CelkNakl)
-ORDER BY kp.ID
-GO
--- The same query with LTRIM(RTRIM(...)): TRIM is a built-in function only from SQL Server 2017 on,
--- and the plug-in supports SQL Server 2008.
-SELECT kp.ID, kp.TextDotazu, BtnTxtColor=CASE WHEN NOT EXISTS(SELECT * FROM KTab_KontrolniPostupHodnoty7EK WHERE IDPolKontroly=kp.ID AND IDScanData=l.ID ) THEN 255 END
-FROM KTab_LCDTerminal7EK l
-INNER JOIN TabPrikaz p on p.ID = l.IDPRikaz
-INNER JOIN TabKmenZbozi kz on  kz.ID = p.IDTabKmen
-OUTER APPLY (
-SELECT TOP 1 ph.ID
-FROM KTab_KontrolniPostupHlavicka7EK ph
-OUTER APPLY (SELECT cislo  = CASE WHEN (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste) THEN 3 
-WHEN (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste ) THEN 2
-WHEN ( ph.IDPracoviste = l.IDPRacoviste ) THEN 1
-END) AS poradi
-WHERE (ph.IDDilce = kz.ID AND ph.IDPracoviste = l.IDPRacoviste AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))='' )
-OR (   LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))>'' AND kz.RegCis like ph.PrefixKmenZbozi+'%' AND ph.IDPracoviste = l.IDPRacoviste AND ph.IDDilce IS NULL)
-OR ( ph.IDPracoviste = l.IDPRacoviste AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'')))='' AND  ph.IDDilce IS NULL)
-ORDER BY poradi.cislo DESC
-) as kph
-INNER JOIN KTab_KontrolniPostupHlavicka7EK h on h.ID = kph.ID
-INNER JOIN KTab_KontrolniPostupPolozka7EK kp on kp.IDKP = h.ID 
-WHERE  l.ID IN (1)
-AND (h.HodnotaZakazky=0 OR h.HodnotaZakazky<=p.CelkNakl)
-ORDER BY kp.ID
+SELECT * FROM hvw__LCDPrehledOperaci7EK ORDER BY X_ID
 GO

@@ -1,3 +1,5 @@
+-- Written by hand: the plug-in does not build these batches yet, so no scenario records them
+-- (RecordedCorpusTest lists the script); a scenario replaces this copy when the code lands.
 -- The lookup links of the record editors: resolving a typed code (exactly, else by prefix), filling
 -- the controls from the key, the variant button of stock items, and the framework's special links
 -- (cost centre in one combo, wage period, routing operations). The wage-period and planned-routing

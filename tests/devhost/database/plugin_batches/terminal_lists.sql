@@ -1,7 +1,8 @@
--- The terminal's lists: the defined overviews the screens create on first use (their views, their
--- registration and the column types read back), the operation loaded by bar code or by log row, the
--- workplace switch, the start screen's queries, the stock-card and new-material lookups, storage
--- locations and the reported operations.
+-- The terminal's lists: the host's global settings, the main overview of operations defined on
+-- first use (its view, its registration, the column types read back) and listed, and an operation
+-- loaded by bar code or by event-log row, then started.
+-- Recorded from the plug-in by RecordedCorpusTest; do not edit.
+-- Set-up: production data and the event log.
 INSERT INTO TabHGlob (Legislativa, DelkaPoziceKV, ZarovnaniPoziceKV, DelkaRegCislaZbozi, ZarovnaniRegCislaZbozi,
     ZarovnaniOperaceTechPos, RadaPrijemZmetku) VALUES (0, 4, 1, 6, 1, 2, N'PZN')
 INSERT INTO TabStrom (Cislo, CisloStr, Nazev, Sklad) VALUES (N'001', N'0.01', N'Sklad materiálu', 1),
@@ -53,221 +54,311 @@ INSERT INTO KTab_LCDTerminal7EK (Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, 
 UPDATE KTab_LCDTerminal7EK SET ID1 = 1
 UPDATE KTab_LCDTerminal7EK SET IDKolegy = -2 WHERE ID = 1
 GO
-IF OBJECT_ID(N'dbo.hvw_LCDVnPrOperace7EK') IS NOT NULL DROP VIEW dbo.hvw_LCDVnPrOperace7EK 
-GO
-CREATE VIEW dbo.hvw_LCDVnPrOperace7EK AS
-SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt, X_IDPracoviste=PrP.pracoviste,
-X_IDKmenZbozi=KZ.ID, X_CisloZakazky=ISNULL(Z.CisloZakazky,''), X_ID1Operace=PrP.ID1, PrikazRada=P.Rada,
-PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1, Kusy_zad=PrP.Kusy_zad,
-Kusy_Zive=PrP.Kusy_zive
-FROM TabPrikaz P
-INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL
-INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
-LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
-WHERE P.stavprikazu=30
-GO
-INSERT INTO TabObecnyPrehled(Skupina, Cislo, Nazev, NazevSys, DefView, DefAttrs) VALUES(N'Plg_TerminatekOperaci', N'6', N'Vnitřní přehled operací plánu', N'hvw_LCDVnPrOperace7EK', N'SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt, X_IDPracoviste=PrP.pracoviste,
-X_IDKmenZbozi=KZ.ID, X_CisloZakazky=ISNULL(Z.CisloZakazky,''''), X_ID1Operace=PrP.ID1, PrikazRada=P.Rada,
-PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1, Kusy_zad=PrP.Kusy_zad,
-Kusy_Zive=PrP.Kusy_zive
-FROM TabPrikaz P
-INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL
-INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
-LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
-WHERE P.stavprikazu=30', N'X_ID00011X_IDPrikaz00012X_DokladDoklad00013X_AltAlt00014X_IDPracoviste00015X_IDKmenZbozi00016X_CisloZakazkyČíslo zakázky00017X_ID1Operace00018PrikazRadaŘada příkazu200019PrikazCisloPříkaz2010110SkupZboSZ1510111RegCisReg. č.4010112Nazev1_KZNázev 110010113Kusy_zadKusy zadané3010114Kusy_ZiveKusy živé3010115')
-GO
-SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'dbo.hvw_LCDVnPrOperace7EK') ORDER BY c.colid
-GO
-IF OBJECT_ID(N'dbo.hvw_LCDVnPrPracoviste7EK') IS NOT NULL DROP VIEW dbo.hvw_LCDVnPrPracoviste7EK 
-GO
-CREATE VIEW dbo.hvw_LCDVnPrPracoviste7EK AS
-SELECT X_ID=cp.ID, Pracoviste=cp.Pracoviste, PracovisteNazev=cp.Nazev, StromCislo=s.CisloStr, StromNazev=s.Nazev, s.*
-FROM TabCPraco cp
-INNER JOIN TabStrom s ON s.Cislo=cp.IDTabStrom
-WHERE cp.Blokovano=0
-GO
-INSERT INTO TabObecnyPrehled(Skupina, Cislo, Nazev, NazevSys, DefView, DefAttrs) VALUES(N'Plg_TerminatekOperaci', N'7', N'Vnitřní přehled pracovišť', N'hvw_LCDVnPrPracoviste7EK', N'SELECT X_ID=cp.ID, Pracoviste=cp.Pracoviste, PracovisteNazev=cp.Nazev, StromCislo=s.CisloStr, StromNazev=s.Nazev, s.*
-FROM TabCPraco cp
-INNER JOIN TabStrom s ON s.Cislo=cp.IDTabStrom
-WHERE cp.Blokovano=0', N'X_ID00011PracovistePracoviště301012PracovisteNazevNázev pracoviště1001013StromCisloStředisko401014StromNazevNázev střediska601015')
-GO
-SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'dbo.hvw_LCDVnPrPracoviste7EK') ORDER BY c.colid
-GO
-IF OBJECT_ID(N'dbo.hvw_LCDVnPrMaterialSkladem7EK') IS NOT NULL DROP VIEW dbo.hvw_LCDVnPrMaterialSkladem7EK 
-GO
-CREATE VIEW dbo.hvw_LCDVnPrMaterialSkladem7EK AS
-SELECT X_ID=kz.id, X_IDKmenZbozi=kz.ID, X_IDStavSkladu=ss.ID, SkupZbo=kz.SkupZbo, RegCis=kz.RegCis,
-Nazev1=kz.Nazev1, Mnozstvi=ss.Mnozstvi, IDSklad=ss.IDSklad
-FROM TabStavSkladu ss
-INNER JOIN TabKmenZbozi kz ON kz.ID=ss.IDKmenZbozi
-INNER JOIN TabSkupinyZbozi sz ON sz.SkupZbo=kz.SkupZbo
-GO
-INSERT INTO TabObecnyPrehled(Skupina, Cislo, Nazev, NazevSys, DefView, DefAttrs) VALUES(N'Terminatek', N'8', N'Vnitřní přehled seznamu materiálů', N'hvw_LCDVnPrMaterialSkladem7EK', N'SELECT X_ID=kz.id, X_IDKmenZbozi=kz.ID, X_IDStavSkladu=ss.ID, SkupZbo=kz.SkupZbo, RegCis=kz.RegCis,
-Nazev1=kz.Nazev1, Mnozstvi=ss.Mnozstvi, IDSklad=ss.IDSklad
-FROM TabStavSkladu ss
-INNER JOIN TabKmenZbozi kz ON kz.ID=ss.IDKmenZbozi
-INNER JOIN TabSkupinyZbozi sz ON sz.SkupZbo=kz.SkupZbo', N'X_ID00011X_IDKmenZbozi00012X_IDStavSkladu00013SkupZboSZ201014RegCisRegistrační číslo601015Nazev1Název 1801016MnozstviMnožství na skladě501017SkladSklad501018')
-GO
-SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'dbo.hvw_LCDVnPrMaterialSkladem7EK') ORDER BY c.colid
-GO
-IF OBJECT_ID(N'dbo.hvw_LCDVnPrOdvedeneOperace7EK') IS NOT NULL DROP VIEW dbo.hvw_LCDVnPrOdvedeneOperace7EK 
-GO
-CREATE VIEW dbo.hvw_LCDVnPrOdvedeneOperace7EK AS
-SELECT X_ID=MAX(mz.id), Cislo=cz.Cislo, Prijmeni=cz.Prijmeni, Jmeno=cz.Jmeno, Rada=p.Rada, Prikaz=p.Prikaz,
-Operace=PrP.Operace, SkupZbo=kz.SkupZbo, RegCis=kz.RegCis, Nazev1=kz.Nazev1,
-OdpracovanyCasMin=SUM(mz.Sk_cas_Obsluhy_N), OdpracovanyCasSec=SUM(mz.Sk_cas_Obsluhy_S), Stredisko=cp.IDTabStrom
-FROM TabPrikazMzdyAZmetky mz
-INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=mz.IDPrikaz and PrP.Alt=mz.AltPrPostup and PrP.Doklad=mz.DokladPrPostup and PrP.IDOdchylkyDo is null
-INNER JOIN TabPrikaz p ON p.id=mz.IDPrikaz
-INNER JOIN TabKmenZbozi kz ON kz.id=p.IDTabKmen
-LEFT OUTER JOIN TabCPraco cp ON cp.id=mz.IDPracoviste
-LEFT OUTER JOIN TabCisZam cz ON cz.id=mz.Zamestnanec
-WHERE p.StavPrikazu=30
-GROUP BY cz.Cislo, cz.Prijmeni, cz.Jmeno, p.Rada, p.Prikaz, PrP.Operace, kz.SkupZbo, kz.RegCis, kz.Nazev1, cp.IDTabStrom
-GO
-INSERT INTO TabObecnyPrehled(Skupina, Cislo, Nazev, NazevSys, DefView, DefAttrs) VALUES(N'Plg_TerminatekOperaci', N'9', N'Vnitřní přehled odvedených operací', N'hvw_LCDVnPrOdvedeneOperace7EK', N'SELECT X_ID=MAX(mz.id), Cislo=cz.Cislo, Prijmeni=cz.Prijmeni, Jmeno=cz.Jmeno, Rada=p.Rada, Prikaz=p.Prikaz,
-Operace=PrP.Operace, SkupZbo=kz.SkupZbo, RegCis=kz.RegCis, Nazev1=kz.Nazev1,
-OdpracovanyCasMin=SUM(mz.Sk_cas_Obsluhy_N), OdpracovanyCasSec=SUM(mz.Sk_cas_Obsluhy_S), Stredisko=cp.IDTabStrom
-FROM TabPrikazMzdyAZmetky mz
-INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=mz.IDPrikaz and PrP.Alt=mz.AltPrPostup and PrP.Doklad=mz.DokladPrPostup and PrP.IDOdchylkyDo is null
-INNER JOIN TabPrikaz p ON p.id=mz.IDPrikaz
-INNER JOIN TabKmenZbozi kz ON kz.id=p.IDTabKmen
-LEFT OUTER JOIN TabCPraco cp ON cp.id=mz.IDPracoviste
-LEFT OUTER JOIN TabCisZam cz ON cz.id=mz.Zamestnanec
-WHERE p.StavPrikazu=30
-GROUP BY cz.Cislo, cz.Prijmeni, cz.Jmeno, p.Rada, p.Prikaz, PrP.Operace, kz.SkupZbo, kz.RegCis, kz.Nazev1, cp.IDTabStrom', N'X_ID00011CisloČíslo zaměstnance201012PrijmeniPříjmení401013JmenoJméno301014RadaŘada VP201015PrikazČíslo VP201016OperaceOperace201017SkupZboSZ151018RegCisReg. č.401019Nazev1Název 110010110OdpracovanyCasMinOdpracovaný čas [min]3010111OdpracovanyCasSecOdpracovaný čas [s]3010112StrediskoStředisko4010113')
-GO
-SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'dbo.hvw_LCDVnPrOdvedeneOperace7EK') ORDER BY c.colid
-GO
-SELECT Cislo FROM TabObecnyPrehled WHERE NazevSys=N'hvw_LCDVnPrOperace7EK'
-GO
+-- The host's global settings as the screens read them.
 SELECT * FROM TabHGlob
 GO
-SELECT cp.ID, labelPracoviste=isnull( cp.Pracoviste,'') +' / '+ isnull(cp.Nazev,''), UmisteniZpracovaniVP=ISNULL(cpe._UmisteniZpracovaniVP,'')
-FROM TabCPraco cp
-LEFT JOIN TabCPraco_EXT cpe ON cpe.ID=cp.ID
+-- The main overview defined on first use, and by a second terminal (nothing written).
+SELECT DefView, DefAttrs, CASE WHEN OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') IS NULL THEN 0 ELSE 1 END FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
+GO
+DECLARE @NazevSys NVARCHAR(128), @DefView NVARCHAR(MAX), @Ulozeny NVARCHAR(MAX), @Cislo INT, @Objekt NVARCHAR(300), @Chyba NVARCHAR(2048)
+SET @NazevSys = N'hvw__LCDPrehledOperaci7EK'
+SET @DefView = N'SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt,
+  X_IDZamestnanec=T.IDZam, X_IDPracoviste=PrP.pracoviste, X_IDKmenZbozi=KZ.ID,
+  X_CisloZakazky=ISNULL(Z.CisloZakazky,''''), X_ID1Operace=PrP.ID1,
+  X_IDLogLCD=ISNULL(TPrerABezob.ID,T.ID),
+  X_MaKontrolniPostup=CASE WHEN KPH.ID IS NULL THEN 0 ELSE 1 END,
+  PrikazRada=P.Rada, PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1,
+  Kusy_zad=PrP.Kusy_zad, Kusy_Zive=PrP.Kusy_zive,
+  PocetPomocniku=(SELECT COUNT(*) FROM KTab_LCDTerminal7EK H
+    WHERE H.PomocnikProIDKolegy=T.ID AND H.Akce=40 AND H.IDKolegy IS NULL),
+  X_AkceLCD=ISNULL(TPrerABezob.Akce,T.Akce),
+  NazevAkce=CASE ISNULL(TPrerABezob.Akce,T.Akce) WHEN 10 THEN N''Zahájená operace'' WHEN 20 THEN N''Přerušená operace'' WHEN 30 THEN N''Bezobslužná operace'' END,
+  Operace=PrP.Operace, OperaceNazev=PrP.Nazev
+FROM KTab_LCDTerminal7EK T
+INNER JOIN TabPrikaz P ON P.ID=T.IDPrikaz
+INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL AND PrP.Doklad=T.Doklad
+  AND PrP.Alt=T.Alt
+INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
+LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
+LEFT OUTER JOIN KTab_LCDTerminal7EK TPrerABezob ON TPrerABezob.ID=-T.IDKolegy
+  AND TPrerABezob.Akce IN (20,30)
+OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
+    FROM KTab_KontrolniPostupHlavicka7EK ph
+    WHERE ph.IDPracoviste=T.IDPracoviste AND (
+      (ph.IDDilce=KZ.ID AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''')
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' AND KZ.RegCis LIKE ph.PrefixKmenZbozi+''%''
+        AND ph.IDDilce IS NULL)
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''' AND ph.IDDilce IS NULL))
+    ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
+      WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
+  WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
+WHERE T.Akce=10 AND ISNULL(T.IDKolegy,0)<=0 AND T.PomocnikProIDKolegy IS NULL'
+SET @Objekt = N'[dbo].[hvw__LCDPrehledOperaci7EK]'
+BEGIN TRY
+BEGIN TRANSACTION
+SELECT @Cislo = Cislo, @Ulozeny = DefView FROM TabObecnyPrehled WITH (UPDLOCK, HOLDLOCK) WHERE NazevSys = @NazevSys
+IF @Cislo IS NULL OR @Ulozeny IS NULL OR OBJECT_ID(@Objekt) IS NULL OR CAST(@Ulozeny AS VARBINARY(MAX)) <> CAST(@DefView AS VARBINARY(MAX))
+BEGIN
+IF OBJECT_ID(@Objekt) IS NOT NULL DROP VIEW [dbo].[hvw__LCDPrehledOperaci7EK]
+EXEC(N'CREATE VIEW [dbo].[hvw__LCDPrehledOperaci7EK] AS
+SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt,
+  X_IDZamestnanec=T.IDZam, X_IDPracoviste=PrP.pracoviste, X_IDKmenZbozi=KZ.ID,
+  X_CisloZakazky=ISNULL(Z.CisloZakazky,''''), X_ID1Operace=PrP.ID1,
+  X_IDLogLCD=ISNULL(TPrerABezob.ID,T.ID),
+  X_MaKontrolniPostup=CASE WHEN KPH.ID IS NULL THEN 0 ELSE 1 END,
+  PrikazRada=P.Rada, PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1,
+  Kusy_zad=PrP.Kusy_zad, Kusy_Zive=PrP.Kusy_zive,
+  PocetPomocniku=(SELECT COUNT(*) FROM KTab_LCDTerminal7EK H
+    WHERE H.PomocnikProIDKolegy=T.ID AND H.Akce=40 AND H.IDKolegy IS NULL),
+  X_AkceLCD=ISNULL(TPrerABezob.Akce,T.Akce),
+  NazevAkce=CASE ISNULL(TPrerABezob.Akce,T.Akce) WHEN 10 THEN N''Zahájená operace'' WHEN 20 THEN N''Přerušená operace'' WHEN 30 THEN N''Bezobslužná operace'' END,
+  Operace=PrP.Operace, OperaceNazev=PrP.Nazev
+FROM KTab_LCDTerminal7EK T
+INNER JOIN TabPrikaz P ON P.ID=T.IDPrikaz
+INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL AND PrP.Doklad=T.Doklad
+  AND PrP.Alt=T.Alt
+INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
+LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
+LEFT OUTER JOIN KTab_LCDTerminal7EK TPrerABezob ON TPrerABezob.ID=-T.IDKolegy
+  AND TPrerABezob.Akce IN (20,30)
+OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
+    FROM KTab_KontrolniPostupHlavicka7EK ph
+    WHERE ph.IDPracoviste=T.IDPracoviste AND (
+      (ph.IDDilce=KZ.ID AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''')
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' AND KZ.RegCis LIKE ph.PrefixKmenZbozi+''%''
+        AND ph.IDDilce IS NULL)
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''' AND ph.IDDilce IS NULL))
+    ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
+      WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
+  WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
+WHERE T.Akce=10 AND ISNULL(T.IDKolegy,0)<=0 AND T.PomocnikProIDKolegy IS NULL')
+IF @Cislo IS NULL
+BEGIN
+EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled', N'Cislo', 1, 9999999, N'', 1, 0
+IF @Cislo IS NULL OR @Cislo < 1 RAISERROR(N'Čísla přehledů byla vyčerpána!', 16, 1)
+INSERT TabObecnyPrehled(Skupina, Cislo, Nazev, NazevSys, DefView, DefAttrs) VALUES(N'Plg_TerminatekOperaci', @Cislo, N'Vnitřní přehled operací', @NazevSys, @DefView, N'X_ID00011
+X_IDPrikaz00012
+X_DokladDoklad00013
+X_AltAlt00014
+X_IDZamestnanec00015
+X_IDPracoviste00016
+X_IDKmenZbozi00017
+X_CisloZakazkyČíslo zakázky00018
+X_ID1Operace00019
+X_IDLogLCD600110
+X_MaKontrolniPostup000111
+PrikazRadaŘada příkazu2010112
+PrikazCisloPříkaz2010113
+SkupZboSZ1510114
+RegCisReg. č.4010115
+Nazev1_KZNázev 110010116
+Kusy_zadKusy zadané3010117
+Kusy_ZiveKusy živé3010118
+PocetPomocnikuPočet pomocníků3510119
+X_AkceLCD000120
+NazevAkceStav operace4510121
+OperaceOperace2010122
+OperaceNazevNázev operace10010123')
+END
+ELSE
+UPDATE TabObecnyPrehled SET DefView = @DefView, DefAttrs = N'X_ID00011
+X_IDPrikaz00012
+X_DokladDoklad00013
+X_AltAlt00014
+X_IDZamestnanec00015
+X_IDPracoviste00016
+X_IDKmenZbozi00017
+X_CisloZakazkyČíslo zakázky00018
+X_ID1Operace00019
+X_IDLogLCD600110
+X_MaKontrolniPostup000111
+PrikazRadaŘada příkazu2010112
+PrikazCisloPříkaz2010113
+SkupZboSZ1510114
+RegCisReg. č.4010115
+Nazev1_KZNázev 110010116
+Kusy_zadKusy zadané3010117
+Kusy_ZiveKusy živé3010118
+PocetPomocnikuPočet pomocníků3510119
+X_AkceLCD000120
+NazevAkceStav operace4510121
+OperaceOperace2010122
+OperaceNazevNázev operace10010123' WHERE NazevSys = @NazevSys
+END
+COMMIT TRANSACTION
+END TRY
+BEGIN CATCH
+IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+SET @Chyba = ERROR_MESSAGE()
+RAISERROR(N'%s', 16, 1, @Chyba)
+END CATCH
+GO
+SELECT Cislo FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
+GO
+SELECT DefView, DefAttrs, CASE WHEN OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') IS NULL THEN 0 ELSE 1 END FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
+GO
+SELECT Cislo FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
+GO
+-- Its rows.
+SELECT DefAttrs FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
+GO
+SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') ORDER BY c.colid
+GO
+SELECT * FROM hvw__LCDPrehledOperaci7EK ORDER BY X_ID
+GO
+SELECT TOP 1 PozadovatHeslo=CASE WHEN PozadovatHeslo=1 THEN 1 ELSE 0 END ,HesloLCDQuit=isnull(HesloLCDQuit,''),ZpusobPrihlaseni,COM_PortTXT=COM_Port,COM_PocetZnakuNaCipu,COM_PocetOriznutoZleva,COM_PocetOriznutoZprava,MaxCasNeaktivitaMin,SysNazevSlSKodemCipu,SysNazevSlSHeslemZam,COMDebug=CASE WHEN COMDebug=1 THEN 1 ELSE 0 END,IDTiskuStitkuSVC=ISNULL(IDTiskuStitkuSVC,0),IDTiskuStitkuBezVC=ISNULL(IDTiskuStitkuBezVC,0),JmenoTiskarnyTiskStitku=ISNULL(JmenoTiskarnyTiskStitku,'') FROM KTab_LCDKonfigurace7EK where id=(SELECT MAX(k1.ID) FROM KTab_LCDKonfigurace7EK k1  WHERE k1.NazevPocitace='' OR k1.NazevPocitace=N'DILNA-01')
+GO
+-- An operation loaded by its bar code, by an unknown one, and by its event-log row.
+SELECT labelOperace=LTRIM(PrP.Operace)+' / '+ISNULL(PrP.Nazev,''), labelPrikaz=p.RadaPrikaz,
+  labelDilec=kz.SkupZbo+' '+kz.RegCis+' / '+ISNULL(kz.Nazev1,''), KusyZive=PrP.Kusy_zive,
+  Barcode=ISNULL(PrP.Barcode,''), ID=PrP.ID, ID1=ISNULL(PrP.ID1,0), IDPrikaz=PrP.IDPrikaz,
+  Doklad=PrP.Doklad, Alt=PrP.Alt, KZSkupZbo=kz.SkupZbo, KZRegCis=kz.RegCis,
+  KZNazev1=ISNULL(kz.Nazev1,''), Odvadeci=CONVERT(INT,PrP.Odvadeci), IDPracoviste=PrP.pracoviste,
+  PovolitNovyMaterial=CASE WHEN rpe._PolozkaKusovnikuZLCD=1 THEN 1 ELSE 0 END,
+  ZjednuduseniEvidenceLCD=CASE WHEN rpe._ZjednuduseniEvidenceLCD=1 THEN 1 ELSE 0 END,
+  KZKontrolaVyrC=kz.KontrolaVyrC,
+  Prikaz_VolneMnozstviProVyrCis=CONVERT(INT,p.kusy_zad-ISNULL(vc.Mnozstvi,0)),
+  Prikaz_kusy_zive=CONVERT(INT,p.kusy_zive)
+FROM TabPrPostup PrP
+INNER JOIN TabPrikaz p ON p.ID=PrP.IDPrikaz
+INNER JOIN TabRadyPrikazu rp ON rp.Rada=p.Rada
+LEFT OUTER JOIN TabRadyPrikazu_EXT rpe ON rpe.ID=rp.ID
+INNER JOIN TabKmenZbozi kz ON kz.ID=p.IDTabKmen
+OUTER APPLY (SELECT Mnozstvi=SUM(v.Mnozstvi) FROM TabVyrCisPrikaz v WHERE v.IDPrikaz=p.ID) vc
+WHERE PrP.IDOdchylkyDo IS NULL AND PrP.Barcode=N'A000000102B'
+GO
+SELECT cp.ID, labelPracoviste=ISNULL(cp.Pracoviste,'')+' / '+ISNULL(cp.Nazev,''),
+  UmisteniZpracovaniVP=ISNULL(cpe._UmisteniZpracovaniVP,'')
+FROM TabCPraco cp LEFT OUTER JOIN TabCPraco_EXT cpe ON cpe.ID=cp.ID
 WHERE cp.ID=2
 GO
-SELECT SumNormCas=SUM((prp.Kusy_Zive*prp.TAC_S/(60.0*prp.DavkaTPV_VO))+prp.TBC_N+prp.TEC_N), Limit=MAX(konf.LimitCasu)
-FROM TabPrPostup prp
-OUTER APPLY (SELECT TOP 1 LimitCasu= LimitCasuVP FROM KTab_LCDKonfigurace7EK) AS Konf
-WHERE prp.IDPrikaz=1 AND prp.prednastaveno=1 AND prp.IDOdchylkyDo IS NULL
+SELECT labelOperace=LTRIM(PrP.Operace)+' / '+ISNULL(PrP.Nazev,''), labelPrikaz=p.RadaPrikaz,
+  labelDilec=kz.SkupZbo+' '+kz.RegCis+' / '+ISNULL(kz.Nazev1,''), KusyZive=PrP.Kusy_zive,
+  Barcode=ISNULL(PrP.Barcode,''), ID=PrP.ID, ID1=ISNULL(PrP.ID1,0), IDPrikaz=PrP.IDPrikaz,
+  Doklad=PrP.Doklad, Alt=PrP.Alt, KZSkupZbo=kz.SkupZbo, KZRegCis=kz.RegCis,
+  KZNazev1=ISNULL(kz.Nazev1,''), Odvadeci=CONVERT(INT,PrP.Odvadeci), IDPracoviste=PrP.pracoviste,
+  PovolitNovyMaterial=CASE WHEN rpe._PolozkaKusovnikuZLCD=1 THEN 1 ELSE 0 END,
+  ZjednuduseniEvidenceLCD=CASE WHEN rpe._ZjednuduseniEvidenceLCD=1 THEN 1 ELSE 0 END,
+  KZKontrolaVyrC=kz.KontrolaVyrC,
+  Prikaz_VolneMnozstviProVyrCis=CONVERT(INT,p.kusy_zad-ISNULL(vc.Mnozstvi,0)),
+  Prikaz_kusy_zive=CONVERT(INT,p.kusy_zive)
+FROM TabPrPostup PrP
+INNER JOIN TabPrikaz p ON p.ID=PrP.IDPrikaz
+INNER JOIN TabRadyPrikazu rp ON rp.Rada=p.Rada
+LEFT OUTER JOIN TabRadyPrikazu_EXT rpe ON rpe.ID=rp.ID
+INNER JOIN TabKmenZbozi kz ON kz.ID=p.IDTabKmen
+OUTER APPLY (SELECT Mnozstvi=SUM(v.Mnozstvi) FROM TabVyrCisPrikaz v WHERE v.IDPrikaz=p.ID) vc
+WHERE PrP.IDOdchylkyDo IS NULL AND PrP.Barcode=N'A999999999B'
 GO
-UPDATE KTab_LCDKonfigurace7EK SET LimitCasuVP = 3600 WHERE ID = 0
+SELECT labelOperace=LTRIM(PrP.Operace)+' / '+ISNULL(PrP.Nazev,''), labelPrikaz=p.RadaPrikaz,
+  labelDilec=kz.SkupZbo+' '+kz.RegCis+' / '+ISNULL(kz.Nazev1,''), KusyZive=PrP.Kusy_zive,
+  Barcode=ISNULL(PrP.Barcode,''), ID=PrP.ID, ID1=ISNULL(PrP.ID1,0), IDPrikaz=PrP.IDPrikaz,
+  Doklad=PrP.Doklad, Alt=PrP.Alt, KZSkupZbo=kz.SkupZbo, KZRegCis=kz.RegCis,
+  KZNazev1=ISNULL(kz.Nazev1,''), Odvadeci=CONVERT(INT,PrP.Odvadeci), IDPracoviste=lcd.IDPracoviste,
+  PovolitNovyMaterial=CASE WHEN rpe._PolozkaKusovnikuZLCD=1 THEN 1 ELSE 0 END,
+  ZjednuduseniEvidenceLCD=CASE WHEN rpe._ZjednuduseniEvidenceLCD=1 THEN 1 ELSE 0 END,
+  KZKontrolaVyrC=kz.KontrolaVyrC,
+  Prikaz_VolneMnozstviProVyrCis=CONVERT(INT,p.kusy_zad-ISNULL(vc.Mnozstvi,0)),
+  Prikaz_kusy_zive=CONVERT(INT,p.kusy_zive), IDLogLCD=lcd.ID, AkceLCD=lcd.Akce
+FROM TabPrPostup PrP
+INNER JOIN TabPrikaz p ON p.ID=PrP.IDPrikaz
+INNER JOIN TabRadyPrikazu rp ON rp.Rada=p.Rada
+LEFT OUTER JOIN TabRadyPrikazu_EXT rpe ON rpe.ID=rp.ID
+INNER JOIN TabKmenZbozi kz ON kz.ID=p.IDTabKmen
+INNER JOIN KTab_LCDTerminal7EK lcd ON lcd.IDPrikaz=PrP.IDPrikaz AND lcd.Doklad=PrP.Doklad AND lcd.Alt=PrP.Alt
+OUTER APPLY (SELECT Mnozstvi=SUM(v.Mnozstvi) FROM TabVyrCisPrikaz v WHERE v.IDPrikaz=p.ID) vc
+WHERE PrP.IDOdchylkyDo IS NULL AND lcd.ID=1
 GO
-SELECT SumNormCas=SUM((prp.Kusy_Zive*prp.TAC_S/(60.0*prp.DavkaTPV_VO))+prp.TBC_N+prp.TEC_N), Limit=MAX(konf.LimitCasu)
-FROM TabPrPostup prp
-OUTER APPLY (SELECT TOP 1 LimitCasu= LimitCasuVP FROM KTab_LCDKonfigurace7EK) AS Konf
-WHERE prp.IDPrikaz=1 AND prp.prednastaveno=1 AND prp.IDOdchylkyDo IS NULL
+SELECT cp.ID, labelPracoviste=ISNULL(cp.Pracoviste,'')+' / '+ISNULL(cp.Nazev,''),
+  UmisteniZpracovaniVP=ISNULL(cpe._UmisteniZpracovaniVP,'')
+FROM TabCPraco cp LEFT OUTER JOIN TabCPraco_EXT cpe ON cpe.ID=cp.ID
+WHERE cp.ID=1
 GO
-UPDATE TabPrPostup SET DavkaTPV_VO = 0 WHERE ID = 4
+-- Worker 101 logs in and starts the operation of bar code A000000102B; the main
+-- overview lists it.
+SELECT CZ.ID, CZ.Cislo, ISNULL(CZ.PrijmeniJmeno,''), StrediskoZamestnance=isnull(CZ.Stredisko,'')  
+  FROM TabCisZam CZ 
+  LEFT JOIN TabCisZam_Ext E ON (E.ID=CZ.ID)  
+  WHERE CZ.[Cislo]=101
 GO
-SELECT SumNormCas=SUM((prp.Kusy_Zive*prp.TAC_S/(60.0*prp.DavkaTPV_VO))+prp.TBC_N+prp.TEC_N), Limit=MAX(konf.LimitCasu)
-FROM TabPrPostup prp
-OUTER APPLY (SELECT TOP 1 LimitCasu= LimitCasuVP FROM KTab_LCDKonfigurace7EK) AS Konf
-WHERE prp.IDPrikaz=2 AND prp.prednastaveno=1 AND prp.IDOdchylkyDo IS NULL
+SELECT getdate()
 GO
-SELECT COUNT(*) FROM TabPrPostup WHERE Prednastaveno=1 AND IDOdchylkyDo IS NULL AND IDPrikaz= 1
+SELECT labelOperace=LTRIM(PrP.Operace)+' / '+ISNULL(PrP.Nazev,''), labelPrikaz=p.RadaPrikaz,
+  labelDilec=kz.SkupZbo+' '+kz.RegCis+' / '+ISNULL(kz.Nazev1,''), KusyZive=PrP.Kusy_zive,
+  Barcode=ISNULL(PrP.Barcode,''), ID=PrP.ID, ID1=ISNULL(PrP.ID1,0), IDPrikaz=PrP.IDPrikaz,
+  Doklad=PrP.Doklad, Alt=PrP.Alt, KZSkupZbo=kz.SkupZbo, KZRegCis=kz.RegCis,
+  KZNazev1=ISNULL(kz.Nazev1,''), Odvadeci=CONVERT(INT,PrP.Odvadeci), IDPracoviste=PrP.pracoviste,
+  PovolitNovyMaterial=CASE WHEN rpe._PolozkaKusovnikuZLCD=1 THEN 1 ELSE 0 END,
+  ZjednuduseniEvidenceLCD=CASE WHEN rpe._ZjednuduseniEvidenceLCD=1 THEN 1 ELSE 0 END,
+  KZKontrolaVyrC=kz.KontrolaVyrC,
+  Prikaz_VolneMnozstviProVyrCis=CONVERT(INT,p.kusy_zad-ISNULL(vc.Mnozstvi,0)),
+  Prikaz_kusy_zive=CONVERT(INT,p.kusy_zive)
+FROM TabPrPostup PrP
+INNER JOIN TabPrikaz p ON p.ID=PrP.IDPrikaz
+INNER JOIN TabRadyPrikazu rp ON rp.Rada=p.Rada
+LEFT OUTER JOIN TabRadyPrikazu_EXT rpe ON rpe.ID=rp.ID
+INNER JOIN TabKmenZbozi kz ON kz.ID=p.IDTabKmen
+OUTER APPLY (SELECT Mnozstvi=SUM(v.Mnozstvi) FROM TabVyrCisPrikaz v WHERE v.IDPrikaz=p.ID) vc
+WHERE PrP.IDOdchylkyDo IS NULL AND PrP.Barcode=N'A000000102B'
 GO
-SELECT PrP.ID, PrP.Operace, p.RadaPrikaz FROM TabPrPostup PrP inner join tabprikaz p on p.id=PrP.IDPrikaz WHERE PrP.Barcode=N'A000000102B' AND p.StavPrikazu=30 
+SELECT cp.ID, labelPracoviste=ISNULL(cp.Pracoviste,'')+' / '+ISNULL(cp.Nazev,''),
+  UmisteniZpracovaniVP=ISNULL(cpe._UmisteniZpracovaniVP,'')
+FROM TabCPraco cp LEFT OUTER JOIN TabCPraco_EXT cpe ON cpe.ID=cp.ID
+WHERE cp.ID=2
 GO
-SELECT * FROM TabPrPostup PrP inner join tabprikaz p on p.id=PrP.IDPrikaz WHERE PrP.Barcode=N'A000000201B' AND p.StavPrikazu=30 
+SET NOCOUNT ON
+DECLARE @IDPracoviste INT, @IDZamestnanec INT, @AkceZahajeni INT, @IDPrikaz INT, @Doklad INT,
+  @Alt NVARCHAR(1), @DatumPor DATETIME, @StrediskoKonfigurace NVARCHAR(30), @IDNovy INT
+SELECT @IDPracoviste=2, @IDZamestnanec=1, @AkceZahajeni=10, @IDPrikaz=1, @Doklad=2, @Alt=N'A'
+DECLARE @ZamekZamestnance INT, @ZamykanyZamestnanec INT
+DECLARE @Zamestnanci TABLE (ID INT NOT NULL PRIMARY KEY)
+BEGIN TRY
+  BEGIN TRANSACTION
+  INSERT INTO @Zamestnanci (ID) SELECT DISTINCT z.ID FROM (SELECT ID=@IDZamestnanec) z WHERE z.ID IS NOT NULL
+  SELECT @ZamykanyZamestnanec = MIN(ID) FROM @Zamestnanci
+  WHILE @ZamykanyZamestnanec IS NOT NULL
+  BEGIN
+    SELECT @ZamekZamestnance = cz.ID FROM TabCisZam cz WITH (UPDLOCK, HOLDLOCK)
+      WHERE cz.ID = @ZamykanyZamestnanec
+    SELECT @ZamykanyZamestnanec = MIN(ID) FROM @Zamestnanci WHERE ID > @ZamykanyZamestnanec
+  END
+  IF EXISTS (SELECT * FROM TabCPraco WHERE ID=@IDPracoviste AND Blokovano=1)
+    RAISERROR(N'Pracoviště je blokováno.',16,1)
+  SELECT @StrediskoKonfigurace=Stredisko FROM TabCisZam WHERE ID=@IDZamestnanec
+  IF ISNULL(@StrediskoKonfigurace,'')=''
+    RAISERROR(N'Na zaměstnanci není vyplněno středisko',16,1)
+  IF EXISTS (SELECT * FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)
+      WHERE t.IDZam=@IDZamestnanec AND t.Akce<>@AkceZahajeni AND t.IDPracoviste=@IDPracoviste
+        AND ISNULL(t.IDKolegy,0)<=0)
+    RAISERROR(N'Na tomto pracovišti máte operaci, která není ve stavu zahájeno.',16,1)
+  IF EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID=@IDPracoviste AND e._SdruzeniOperaci=1)
+    SELECT @DatumPor=MAX(t.DatumPor) FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)
+      WHERE t.IDZam=@IDZamestnanec AND t.IDPracoviste=@IDPracoviste AND ISNULL(t.IDKolegy,0)<=0
+  SET @DatumPor=ISNULL(@DatumPor,GETDATE())
+  IF EXISTS (SELECT * FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)
+      WHERE t.IDZam=@IDZamestnanec AND t.Akce=@AkceZahajeni AND t.IDPrikaz=@IDPrikaz
+        AND t.Doklad=@Doklad AND t.Alt=@Alt AND ISNULL(t.IDKolegy,0)<=0)
+    RAISERROR(N'Operace je již zahájena',16,1)
+    INSERT INTO KTab_LCDTerminal7EK (Akce, DatumPor, IDZam, IDPrikaz, IDPracoviste, Doklad, Alt,
+      ZahajSdruzene)
+    SELECT @AkceZahajeni, @DatumPor, @IDZamestnanec, @IDPrikaz, @IDPracoviste, @Doklad, @Alt, 0
+    SET @IDNovy=SCOPE_IDENTITY()
+    UPDATE KTab_LCDTerminal7EK SET ID1=@IDNovy WHERE ID=@IDNovy
+
+  COMMIT TRANSACTION
+
+END TRY
+BEGIN CATCH
+  DECLARE @ChybaCislo INT, @ChybaText NVARCHAR(2048)
+  SELECT @ChybaCislo = ERROR_NUMBER(), @ChybaText = ERROR_MESSAGE()
+  IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+  IF @ChybaCislo = 1205 SET @ChybaText = N'Akce se střetla s jiným terminálem a nebyla zapsána. Opakujte ji.'
+  RAISERROR(N'%s', 16, 1, @ChybaText)
+END CATCH
 GO
-SELECT Barcode FROM TabPrPostup WHERE ID=2
+SELECT DefAttrs FROM TabObecnyPrehled WHERE NazevSys = N'hvw__LCDPrehledOperaci7EK'
 GO
-select * FROM hvw_LCDVnPrOperace7EK WHERE Kusy_Zive>0.0 and  X_ID<>0 
+SELECT c.name, bt.name FROM dbo.syscolumns c INNER JOIN dbo.systypes bt ON bt.xusertype = c.xtype WHERE c.id = OBJECT_ID(N'[dbo].[hvw__LCDPrehledOperaci7EK]') ORDER BY c.colid
 GO
-select * FROM hvw_LCDVnPrOperace7EK WHERE Kusy_Zive>0.0 and  X_ID<>1  AND X_ID in (SELECT PrP.ID FROM TabAdvKapacPlan kp INNER JOIN TabAdvKPProfese pr ON pr.IDAdvKapacPlan=kp.ID INNER JOIN TabVyrPerZdroje vpz ON vpz.ID=pr.IDVyrPerZdroje INNER JOIN TabAdvKPDavky d ON d.IDAdvKapacPlan=pr.IDAdvKapacPlan AND d.LocalID=pr.LocalIDDavky INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=d.IDPrikaz AND PrP.Doklad=d.DokladPrPostup AND PrP.Alt=d.AltPrPostup AND PrP.IDOdchylkyDo IS NULL WHERE kp.Aktivni=1 AND vpz.IDZam=1)
-GO
-select * FROM hvw_LCDVnPrPracoviste7EK WHERE Replace(StromCislo,'.','') like N'200'+'%' 
-GO
-select * FROM hvw_LCDVnPrPracoviste7EK WHERE Replace(StromCislo,'.','') like N'2'+'%' 
-GO
-select * FROM hvw_LCDVnPrMaterialSkladem7EK WHERE RegCis like N'100'+'%' AND Mnozstvi>0.0 AND X_IDKmenZbozi<>0
-GO
-select * FROM hvw_LCDVnPrMaterialSkladem7EK WHERE RegCis like N''+'%' AND Mnozstvi>0.0 AND X_IDKmenZbozi<>2
- and IDSklad=N'001'
-GO
-select * FROM hvw_LCDVnPrMaterialSkladem7EK WHERE RegCis like N''+'%' AND Mnozstvi>0.0 AND X_IDKmenZbozi<>0
-AND 	X_IDStavSkladu IN
-	(
-	SELECT ss.ID
-	FROM TabStavSkladu ss
-	INNER JOIN TabPrikaz p on p.ID=1
-	INNER JOIN hvw_Korvel_StavUmisteni su on su.IDStavSkladu=ss.id
-	WHERE su.Mnozstvi>0.0 AND ss.IDSklad=p.KmenoveStredisko
-	)
-GO
-DECLARE @IDPrikaz INT, @Barcode Nvarchar(200)
-SELECT  @IDPrikaz=1, @Barcode=N'8590000000024'
-DECLARE @IDKmenZbozi INT
-SELECT @IDKmenZbozi=(SELECT MAX(bc.IDKmenZbo)
-FROM TabBarCodeZbo bc 
-INNER JOIN TabPrikaz p on p.ID=@IDPrikaz
-inner join TabStavSkladu ss on ss.IDKmenZbozi=bc.IDKmenZbo AND ss.IDSklad=p.KmenoveStredisko
-INNER JOIN hvw_Korvel_StavUmisteni su on su.IDStavSkladu=ss.id and bc.BarCode=@Barcode 
-WHERE su.Mnozstvi>0.0)
-IF @IDKmenZbozi IS NULL
-SELECT @IDKmenZbozi=(SELECT MAX(ss.IDKmenZbozi)
-FROM TabVyrCS vc
-INNER JOIN TabPrikaz p on p.ID=@IDPrikaz
-INNER JOIN TabStavSkladu ss on ss.ID=vc.IDStavSkladu AND ss.IDSklad=p.KmenoveStredisko
-INNER JOIN hvw_Korvel_StavUmisteni su on su.IDStavSkladu=ss.id AND su.IDVyrCis=vc.id
-WHERE su.Mnozstvi>0.0 AND vc.Nazev1=@Barcode)
-SELECT kz.ID, kz.SkupZbo, kz.RegCis, kz.Nazev1 
-FROM TabKmenZbozi kz 
-WHERE KZ.ID=@IDKmenZbozi
-GO
-DECLARE @IDPrikaz INT, @Barcode Nvarchar(200)
-SELECT  @IDPrikaz=1, @Barcode=N'200001000000002'
-DECLARE @IDKmenZbozi INT
-SELECT @IDKmenZbozi=(SELECT MAX(bc.IDKmenZbo)
-FROM TabBarCodeZbo bc 
-INNER JOIN TabPrikaz p on p.ID=@IDPrikaz
-inner join TabStavSkladu ss on ss.IDKmenZbozi=bc.IDKmenZbo AND ss.IDSklad=p.KmenoveStredisko
-INNER JOIN hvw_Korvel_StavUmisteni su on su.IDStavSkladu=ss.id and bc.BarCode=@Barcode 
-WHERE su.Mnozstvi>0.0)
-IF @IDKmenZbozi IS NULL
-SELECT @IDKmenZbozi=(SELECT MAX(ss.IDKmenZbozi)
-FROM TabVyrCS vc
-INNER JOIN TabPrikaz p on p.ID=@IDPrikaz
-INNER JOIN TabStavSkladu ss on ss.ID=vc.IDStavSkladu AND ss.IDSklad=p.KmenoveStredisko
-INNER JOIN hvw_Korvel_StavUmisteni su on su.IDStavSkladu=ss.id AND su.IDVyrCis=vc.id
-WHERE su.Mnozstvi>0.0 AND vc.Nazev1=@Barcode)
-SELECT kz.ID, kz.SkupZbo, kz.RegCis, kz.Nazev1 
-FROM TabKmenZbozi kz 
-WHERE KZ.ID=@IDKmenZbozi
-GO
-DECLARE @IDPrikaz INT, @Barcode Nvarchar(200)
-SELECT  @IDPrikaz=1, @Barcode=N'8590000000099'
-DECLARE @IDKmenZbozi INT
-SELECT @IDKmenZbozi=(SELECT MAX(bc.IDKmenZbo)
-FROM TabBarCodeZbo bc 
-INNER JOIN TabPrikaz p on p.ID=@IDPrikaz
-inner join TabStavSkladu ss on ss.IDKmenZbozi=bc.IDKmenZbo AND ss.IDSklad=p.KmenoveStredisko
-INNER JOIN hvw_Korvel_StavUmisteni su on su.IDStavSkladu=ss.id and bc.BarCode=@Barcode 
-WHERE su.Mnozstvi>0.0)
-IF @IDKmenZbozi IS NULL
-SELECT @IDKmenZbozi=(SELECT MAX(ss.IDKmenZbozi)
-FROM TabVyrCS vc
-INNER JOIN TabPrikaz p on p.ID=@IDPrikaz
-INNER JOIN TabStavSkladu ss on ss.ID=vc.IDStavSkladu AND ss.IDSklad=p.KmenoveStredisko
-INNER JOIN hvw_Korvel_StavUmisteni su on su.IDStavSkladu=ss.id AND su.IDVyrCis=vc.id
-WHERE su.Mnozstvi>0.0 AND vc.Nazev1=@Barcode)
-SELECT kz.ID, kz.SkupZbo, kz.RegCis, kz.Nazev1 
-FROM TabKmenZbozi kz 
-WHERE KZ.ID=@IDKmenZbozi
-GO
-SELECT kz.ID, kz.SkupZbo, kz.RegCis, kz.Nazev1 
-FROM TabKmenZbozi kz 
-WHERE KZ.ID=3
-GO
-SELECT Id, Kod FROM TabUmisteni WHERE 1=1 
-GO
-SELECT Id, Kod FROM TabUmisteni WHERE 1=1  AND TabUmisteni.ID IN (SELECT u.ID FROM TabUmisteni u INNER JOIN TabUmisteni_EXT ue ON ue.ID=u.ID WHERE ue._UmisteniProPrijemZVyroby = 1 AND u.IDSklad=N'002')
-GO
-select * FROM hvw_LCDVnPrOdvedeneOperace7EK  WHERE Stredisko like N'2%'
-GO
-select * FROM hvw_LCDVnPrOdvedeneOperace7EK  WHERE Stredisko like N'300%'
-GO
+SELECT * FROM hvw__LCDPrehledOperaci7EK ORDER BY X_ID
 GO
