@@ -55,6 +55,10 @@ public:
     // the main worker's operations there.
     void PrihlasitPomocnika(std::int32_t aIdZamestnanec);
     void OdhlasitPomocnika(std::int32_t aIdZamestnanec);
+    // Finishes this operation with the operations of aOperaceArr (the set finished together; empty:
+    // this one alone, or nothing when it belongs to a group) in one transaction: wage records, the
+    // finish rows, stock documents, closed rows; shows the numbers of the documents created.
+    void UkoncitOperaci(std::vector<TOperace*>& aOperaceArr); // a TOperaceArr
 
     Host FOrvian;
     TGlobalData& FGD;
@@ -92,6 +96,8 @@ public:
     QString UmisteniZpracovaniVP;
     std::int32_t Prikaz_VolneMnozstviProVyrCis = 0;
     std::int32_t Prikaz_kusy_zive = 0;
+    // The finish raises the order's quantity when the routing row's pieces and scrap exceed it.
+    bool UpravitZadaneMnozstvi = false;
 
 private:
     void nacti(const QString& Ident, TypIdentOperace typ);
