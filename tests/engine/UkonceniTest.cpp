@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 using namespace provozmat;
@@ -370,6 +371,41 @@ TEST_F(Dokonceni, ARunFinishedMeanwhileIsRefused) {
     EXPECT_EQ(chybaVolani([&] { druhy->UkoncitOperaci(nic); }),
               QStringLiteral("Ukončit operaci lze pouze u zahájené operace."));
     EXPECT_EQ(otiskTabulek(), pred);
+}
+
+// Two terminals of the worker finish his run at the same moment, each from its own thread and
+// connection: one finish is booked, the other is refused and writes nothing.
+TEST_F(Dokonceni, TwoTerminalsFinishingOneRunAtOnceBookItOnce) {
+    scenar(QStringLiteral("2026-08-26 08:00:00 T1 101 start A000000203B\n"
+                          "2026-08-26 08:10:00 T1 101 helper-in A000000203B 102"));
+    const QString handle = QString::number(beh(101, 3)->IDLogLCD);
+    QString chyby[2];
+    const auto ukonci = [&](int terminal, Host h) {
+        RecordedDialogs dialogy;
+        TGlobalData gd(h, dialogy);
+        gd.PrihlasitZamestnance(QStringLiteral("101"));
+        TOperace o(gd, h, handle, ioIDLogLCD);
+        o.KusyOdvadene = 10;
+        o.PocetZmetku = 1;
+        TOperaceArr nic;
+        chyby[terminal] = chybaVolani([&] { o.UkoncitOperaci(nic); });
+    };
+    const Host prvni = jinyTerminal();
+    const Host druhy = jinyTerminal();
+    std::thread vlakno([&] { ukonci(1, druhy); });
+    ukonci(0, prvni);
+    vlakno.join();
+    const QStringList obe = {chyby[0], chyby[1]};
+    EXPECT_EQ(obe.count(QString()), 1) << obe.join(u'|').toStdString();
+    EXPECT_EQ(obe.count(QStringLiteral("Ukončit operaci lze pouze u zahájené operace.")), 1)
+        << obe.join(u'|').toStdString();
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=11")), "1");
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE Akce=41")), "1");
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT COUNT(*) FROM TabPrikazMzdyAZmetky")), "2");
+    EXPECT_EQ(hodnota(QStringLiteral("SELECT CONVERT(INT, SUM(kusy_zmet_neopr)) FROM TabPrikazMzdyAZmetky")),
+              "1");
+    EXPECT_EQ(nesouhlasiSeMzdou(), QStringList());
+    EXPECT_EQ(porusenaPravidla(), QStringList());
 }
 
 // A failed finish leaves nothing behind in the session either: the same terminal finishes again.
