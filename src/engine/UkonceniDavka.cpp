@@ -61,6 +61,7 @@ sql::Sql docasneTabulky() {
            "      Datum DATETIME)\r\n";
 }
 
+// A location the worker did not choose (0) is NULL.
 sql::Sql idNeboNull(std::int32_t id) {
     return id > 0 ? sql::Sql(sql::integer(id)) : sql::Sql(sql::null());
 }

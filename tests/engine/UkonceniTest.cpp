@@ -296,6 +296,14 @@ constexpr const char* kTichaMzda = "CREATE PROCEDURE dbo.hp_EvidenceOperace @IDP
                                    "AS\r\n"
                                    "RETURN 0";
 
+// An order-quantity change that refuses without saying why.
+constexpr const char* kTichaZmenaMnozstvi =
+    "CREATE PROCEDURE dbo.hp_ZmenaKusyZadVyrPrikazu @IDPrikaz INT, @kusy_zad_new NUMERIC(19,6),\r\n"
+    "  @kusy_ciste_new NUMERIC(19,6) = NULL, @prepocitatMatPol BIT = 1, @prepocitatOperace BIT = 1,\r\n"
+    "  @prepocitatVyrCis BIT = 1, @prepocitatOPNzTPV BIT = 0, @prepocitatVedProd BIT = 0\r\n"
+    "AS\r\n"
+    "RETURN 1";
+
 const std::vector<Selhani> kSelhani = {
     selhani({"AnOpenHostEditor",
              "2026-08-26 08:00:00 T1 101 start A000000204B\n"
@@ -324,6 +332,12 @@ const std::vector<Selhani> kSelhani = {
          {"UPDATE TabPrPostup SET KusyPredOperaci=10 WHERE IDPrikaz={} AND Doklad=3",
           "DROP PROCEDURE dbo.hp_EvidenceOperace", kTichaMzda}},
         "Ukončení operace nebylo zapsáno: procedura KEP_EvidencePredeslychOperaci skončila s výsledkem 1."),
+    selhani({"AnOrderQuantityChangeFailingWithoutAnError",
+             "2026-08-26 08:00:00 T1 101 start A000000203B",
+             {{.doklad = 3, .kusy = 41, .hmotnost = 2, .mnozstvi = true}},
+             {"UPDATE TabPrPostup SET KusyPredOperaci=50 WHERE IDPrikaz={} AND Doklad=3",
+              "DROP PROCEDURE dbo.hp_ZmenaKusyZadVyrPrikazu", kTichaZmenaMnozstvi}},
+            "Ukončení operace nebylo zapsáno: procedura hp_ZmenaKusyZadVyrPrikazu skončila s výsledkem 1."),
     selhani({"MaterialShortOnAnEarlierOperation",
              "2026-08-26 08:00:00 T1 101 start A000000203B",
              {{.doklad = 3, .kusy = 12}},
