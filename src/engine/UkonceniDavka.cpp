@@ -362,7 +362,7 @@ sql::Sql krokUzavreni(sql::Fragment tabulka, sql::Fragment klic, sql::Fragment h
 
 // Bill-of-material rows of operations finished to the last piece (the operation's own rows: its
 // part, its operation or, for the part's first operation, none); every bill-of-material and
-// routing row of an order reported finally.
+// routing row of an order reported finally (the order's rows are looked for only then).
 sql::Sql uzavreni() {
     return sql::statement(
         "  DECLARE @Uzavrit TABLE (Poradi INT IDENTITY(1,1) NOT NULL PRIMARY KEY, Druh INT, IDPrikaz INT,\r\n"
@@ -382,16 +382,19 @@ sql::Sql uzavreni() {
         "        AND p1.Operace<prp.Operace)))\r\n"
         "  WHERE prp.Kusy_zive=0.0\r\n"
         "  ORDER BY k.IDPrikaz, k.Doklad, k.nizsi\r\n"
-        "  INSERT INTO @Uzavrit (Druh, IDPrikaz, Doklad, Nizsi)\r\n"
-        "  SELECT DISTINCT 1, k.IDPrikaz, k.Doklad, k.nizsi FROM TabPrKVazby k\r\n"
-        "  WHERE k.IDOdchylkyDo IS NULL AND k.IDPrikaz IN (SELECT t.IDPrikaz FROM #Operace o\r\n"
-        "    INNER JOIN KTab_LCDTerminal7EK t ON t.ID=o.IDLogLCD WHERE o.KonecneOdvedeni=1)\r\n"
-        "  ORDER BY k.IDPrikaz, k.Doklad, k.nizsi\r\n"
-        "  INSERT INTO @Uzavrit (Druh, IDPrikaz, Doklad, Alt)\r\n"
-        "  SELECT DISTINCT 2, prp.IDPrikaz, prp.Doklad, prp.Alt FROM TabPrPostup prp\r\n"
-        "  WHERE prp.IDPrikaz IN (SELECT t.IDPrikaz FROM #Operace o\r\n"
-        "    INNER JOIN KTab_LCDTerminal7EK t ON t.ID=o.IDLogLCD WHERE o.KonecneOdvedeni=1)\r\n"
-        "  ORDER BY prp.IDPrikaz, prp.Doklad, prp.Alt\r\n"
+        "  IF EXISTS (SELECT * FROM #Operace WHERE KonecneOdvedeni=1)\r\n"
+        "  BEGIN\r\n"
+        "    INSERT INTO @Uzavrit (Druh, IDPrikaz, Doklad, Nizsi)\r\n"
+        "    SELECT DISTINCT 1, k.IDPrikaz, k.Doklad, k.nizsi FROM TabPrKVazby k\r\n"
+        "    WHERE k.IDOdchylkyDo IS NULL AND k.IDPrikaz IN (SELECT t.IDPrikaz FROM #Operace o\r\n"
+        "      INNER JOIN KTab_LCDTerminal7EK t ON t.ID=o.IDLogLCD WHERE o.KonecneOdvedeni=1)\r\n"
+        "    ORDER BY k.IDPrikaz, k.Doklad, k.nizsi\r\n"
+        "    INSERT INTO @Uzavrit (Druh, IDPrikaz, Doklad, Alt)\r\n"
+        "    SELECT DISTINCT 2, prp.IDPrikaz, prp.Doklad, prp.Alt FROM TabPrPostup prp\r\n"
+        "    WHERE prp.IDPrikaz IN (SELECT t.IDPrikaz FROM #Operace o\r\n"
+        "      INNER JOIN KTab_LCDTerminal7EK t ON t.ID=o.IDLogLCD WHERE o.KonecneOdvedeni=1)\r\n"
+        "    ORDER BY prp.IDPrikaz, prp.Doklad, prp.Alt\r\n"
+        "  END\r\n"
         "  SELECT @PoradiUzavreni=MIN(Poradi) FROM @Uzavrit\r\n"
         "  WHILE @PoradiUzavreni IS NOT NULL\r\n"
         "  BEGIN\r\n"
