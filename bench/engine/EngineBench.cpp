@@ -8,6 +8,7 @@
 //
 // The measured worker has 20 open runs: 15 started at a plain workplace and 5 at a grouping one.
 // Every action that writes is undone outside the timing, so each iteration sees the same log.
+// Finishing has a target of its own: under 30 ms.
 
 #include "RawSql.h"
 
@@ -390,6 +391,47 @@ void BM_HelperOut(benchmark::State& state) {
     zkontrolujChyby(state, z);
 }
 
+// Finishing one started run at the plain workplace with one helper who joined it: the helper ended,
+// the split, the actual times from the time axis, two wage records, the finish rows. The wage
+// records, the routing rows of the run's order and the log are put back outside the timing.
+void BM_FinishWithAHelper(benchmark::State& state) {
+    Zavod& z = zavod(state);
+    const int prikaz = cislo(
+        z.host, QStringLiteral("SELECT IDPrikaz FROM KTab_LCDTerminal7EK WHERE ID=%1").arg(z.behObycejny));
+    const int mzdy = cislo(z.host, QStringLiteral("SELECT ISNULL(MAX(ID),0) FROM TabPrikazMzdyAZmetky"));
+    z.host.execSql(test::rawSql(
+        QStringLiteral(
+            "IF OBJECT_ID(N'tempdb..#ZalohaPostupu') IS NOT NULL DROP TABLE #ZalohaPostupu\r"
+            "SELECT ID, Kusy_real, Kusy_zmet, KusyPredOperaci, Kusy_zive, Uzavreno INTO #ZalohaPostupu\r"
+            "FROM TabPrPostup WHERE IDPrikaz=%1")
+            .arg(prikaz)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto o = z.podleLogu(z.behObycejny);
+        o->PrihlasitPomocnika(kIdPomocnika);
+        o->KusyOdvadene = 1;
+        o->KonecneOdvedeni = false;
+        TOperaceArr sama;
+        state.ResumeTiming();
+        o->UkoncitOperaci(sama);
+        state.PauseTiming();
+        if (cislo(z.host,
+                  QStringLiteral("SELECT COUNT(*) FROM TabPrikazMzdyAZmetky WHERE ID>%1").arg(mzdy)) != 2)
+            state.SkipWithError("the finish has not booked two wage records");
+        z.obnov();
+        z.host.execSql(
+            test::rawSql(QStringLiteral("DELETE FROM TabPrikazMzdyAZmetky WHERE ID>%1\r"
+                                        "UPDATE p SET Kusy_real=z.Kusy_real, Kusy_zmet=z.Kusy_zmet, "
+                                        "KusyPredOperaci=z.KusyPredOperaci,\r"
+                                        "  Kusy_zive=z.Kusy_zive, Uzavreno=z.Uzavreno FROM TabPrPostup p "
+                                        "INNER JOIN #ZalohaPostupu z ON "
+                                        "z.ID=p.ID")
+                             .arg(mzdy)));
+        state.ResumeTiming();
+    }
+    zkontrolujChyby(state, z);
+}
+
 void velikosti(benchmark::internal::Benchmark* b) {
     b->ArgName("rows")
         ->Arg(100'000)
@@ -411,4 +453,5 @@ BENCHMARK(BM_InterruptGroupOf5)->Apply(velikosti);
 BENCHMARK(BM_ResumeGroupOf5)->Apply(velikosti);
 BENCHMARK(BM_HelperIn)->Apply(velikosti);
 BENCHMARK(BM_HelperOut)->Apply(velikosti);
+BENCHMARK(BM_FinishWithAHelper)->Apply(velikosti);
 BENCHMARK_MAIN();

@@ -63,6 +63,10 @@ public:
     // the main worker's operations there.
     void PrihlasitPomocnika(std::int32_t aIdZamestnanec);
     void OdhlasitPomocnika(std::int32_t aIdZamestnanec);
+    // Finishes this operation with the operations of aOperaceArr (the set finished together; empty:
+    // this one alone, or nothing when it belongs to a group) in one transaction: wage records, the
+    // finish rows, stock documents, closed rows; shows the numbers of the documents created.
+    void UkoncitOperaci(std::vector<TOperace*>& aOperaceArr); // a TOperaceArr
 
     // The operation's material for the reported good pieces (KusyOdvadene). With 0 the whole
     // list: loaded once with every item's stock positions, later calls return it unchanged; with a
@@ -117,6 +121,8 @@ public:
     QString UmisteniZpracovaniVP;
     std::int32_t Prikaz_VolneMnozstviProVyrCis = 0;
     std::int32_t Prikaz_kusy_zive = 0;
+    // The finish raises the order's quantity when the routing row's pieces and scrap exceed it.
+    bool UpravitZadaneMnozstvi = false;
 
 private:
     void nacti(const QString& Ident, TypIdentOperace typ);
