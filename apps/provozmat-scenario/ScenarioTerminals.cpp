@@ -1,6 +1,7 @@
 #include "ScenarioTerminals.h"
 
 #include "InvariantCheck.h"
+#include "ScenarioFinish.h"
 
 #include "base/PluginError.h"
 #include "base/Sql.h"
@@ -59,6 +60,10 @@ std::optional<std::int32_t> openRun(const Host& host, int worker, const QString&
                        "ORDER BY CASE X.X_AkceLCD WHEN 10 THEN 1 WHEN 30 THEN 2 WHEN 20 THEN 3 END ASC, "
                        "X.X_IDLogLCD DESC",
                        {provozmat::prehledOperaci::telo(), sql::integer(worker), sql::text(barcode)}));
+}
+
+Outcome noOpenRun(const QString& barcode) {
+    return error(QStringLiteral("Pracovník nemá rozpracovanou operaci %1.").arg(barcode));
 }
 
 const QString& operand(const ScenarioLine& line, int index) {
@@ -184,6 +189,15 @@ Outcome ScenarioTerminals::act(Session& s, const ScenarioLine& line) {
         return shown().value_or(Outcome{});
     }
 
+    if (verb == u"finish") {
+        const FinishRequest request = parseFinish(line);
+        const auto handle = openRun(host, line.worker, operand(line, 0));
+        if (!handle)
+            return noOpenRun(operand(line, 0));
+        finishRun(*s.data, host, *handle, request);
+        return shown().value_or(Outcome{});
+    }
+
     const bool helper = verb == u"helper-in" || verb == u"helper-out";
     if (!helper && verb != u"interrupt" && verb != u"resume" && verb != u"unattended" &&
         verb != u"unattended-end")
@@ -203,7 +217,7 @@ Outcome ScenarioTerminals::act(Session& s, const ScenarioLine& line) {
     }
     const auto handle = openRun(host, line.worker, barcode);
     if (!handle)
-        return error(QStringLiteral("Pracovník nemá rozpracovanou operaci %1.").arg(barcode));
+        return noOpenRun(barcode);
     TOperace op(*s.data, host, QString::number(*handle), provozmat::ioIDLogLCD);
     if (auto e = shown())
         return *e;
