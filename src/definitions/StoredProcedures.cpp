@@ -36,19 +36,18 @@ SELECT @IDZamZahajeni = m.IDZam, @IDPracovisteZahajeni = m.IDPracoviste,
     THEN 1 ELSE 0 END
 FROM KTab_LCDTerminal7EK m
 WHERE m.ID = @IDLogLCD AND m.Akce = 10
-DECLARE @Zahajeni TABLE (ID INT NOT NULL PRIMARY KEY, IDPracoviste INT NULL)
-INSERT INTO @Zahajeni (ID, IDPracoviste)
-SELECT z.ID, z.IDPracoviste FROM KTab_LCDTerminal7EK z
-WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy IS NULL AND z.Akce = 10
-UNION ALL
-SELECT z.ID, z.IDPracoviste FROM KTab_LCDTerminal7EK z
-WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy <= 0 AND z.Akce = 10
 DECLARE @Pomocnici TABLE (ID INT NOT NULL PRIMARY KEY)
 INSERT INTO @Pomocnici (ID)
 SELECT p.ID
 FROM KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK)
-WHERE p.PomocnikProIDKolegy IN (SELECT z.ID FROM @Zahajeni z
-    WHERE z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni))
+WHERE p.PomocnikProIDKolegy IN (
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy IS NULL AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni))
+    UNION ALL
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy <= 0 AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni)))
   AND p.Akce = 40 AND ISNULL(p.IDKolegy, 0) <= 0 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
 DECLARE pomocnici CURSOR LOCAL FAST_FORWARD FOR SELECT ID FROM @Pomocnici ORDER BY ID
 OPEN pomocnici
