@@ -155,13 +155,10 @@ WHERE c.Akce IN (21, 31)
                 OR DATEPART(millisecond, c.DatumPor) >= DATEPART(millisecond, o.DatumPor))))
 GO
 -- No pointer names a missing row: neither IDKolegy (by its absolute value) nor PomocnikProIDKolegy.
+-- One scan looks both up.
 SELECT N'pointer-to-a-missing-row' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
 LEFT JOIN KTab_LCDTerminal7EK k ON k.ID = CASE WHEN t.IDKolegy < 0 THEN -t.IDKolegy ELSE t.IDKolegy END
-WHERE t.IDKolegy IS NOT NULL AND k.ID IS NULL
-UNION
-SELECT N'pointer-to-a-missing-row' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
-FROM KTab_LCDTerminal7EK t
 LEFT JOIN KTab_LCDTerminal7EK p ON p.ID = t.PomocnikProIDKolegy
-WHERE t.PomocnikProIDKolegy IS NOT NULL AND p.ID IS NULL
+WHERE (t.IDKolegy IS NOT NULL AND k.ID IS NULL) OR (t.PomocnikProIDKolegy IS NOT NULL AND p.ID IS NULL)
 GO
