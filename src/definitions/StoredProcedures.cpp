@@ -18,8 +18,8 @@ QString sLinkami(const char* text) {
 // left half closed; the helper rows are read under update locks, so two terminals cannot close
 // one twice. A helper who arrived after now (a clock set back) is closed at his arrival, and only he.
 // The worker's open start rows are found by two seeks on the index IDZam,IDKolegy (IDKolegy NULL,
-// or not positive while an interruption or unattended row is open), and the interruptions during
-// a helper's presence through IDZam,DatumPor, so the worker's history is never read whole.
+// or not positive while an interruption or unattended row is open), and the run's interruptions
+// through IDZam,IDPrikaz, so the worker's history is never read whole.
 constexpr const char* kUkonciPomocnika = R"(CREATE PROCEDURE dbo.KEP_UkonciPomocnikaProIDLogZahajeni
   @IDLogLCD INT,
   @IDZam INT = NULL
