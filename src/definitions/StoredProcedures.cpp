@@ -17,6 +17,9 @@ QString sLinkami(const char* text) {
 // in the caller's transaction, or in one of its own when there is none, so that no helper row is
 // left half closed; the helper rows are read under update locks, so two terminals cannot close
 // one twice. A helper who arrived after now (a clock set back) is closed at his arrival, and only he.
+// The worker's open start rows are found by two seeks on the index IDZam,IDKolegy (IDKolegy NULL,
+// or not positive while an interruption or unattended row is open), and the run's interruptions
+// through IDZam,IDPrikaz, so the worker's history is never read whole.
 constexpr const char* kUkonciPomocnika = R"(CREATE PROCEDURE dbo.KEP_UkonciPomocnikaProIDLogZahajeni
   @IDLogLCD INT,
   @IDZam INT = NULL
@@ -24,20 +27,28 @@ AS
 SET NOCOUNT ON
 SET XACT_ABORT ON
 DECLARE @CasDo DATETIME, @CasDoRadku DATETIME, @CasOd DATETIME, @IDPomocnika INT, @IDZahajeni INT, @CelkCasS INT,
-  @IDUkonceni INT, @VlastniTransakce BIT
+  @IDUkonceni INT, @VlastniTransakce BIT, @IDZamZahajeni INT, @IDPracovisteZahajeni INT, @Sdruzujici BIT
 SET @CasDo = GETDATE()
 SET @VlastniTransakce = CASE WHEN @@TRANCOUNT = 0 THEN 1 ELSE 0 END
 IF @VlastniTransakce = 1 BEGIN TRANSACTION
+SELECT @IDZamZahajeni = m.IDZam, @IDPracovisteZahajeni = m.IDPracoviste,
+  @Sdruzujici = CASE WHEN EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)
+    THEN 1 ELSE 0 END
+FROM KTab_LCDTerminal7EK m
+WHERE m.ID = @IDLogLCD AND m.Akce = 10
 DECLARE @Pomocnici TABLE (ID INT NOT NULL PRIMARY KEY)
 INSERT INTO @Pomocnici (ID)
-SELECT DISTINCT p.ID
-FROM KTab_LCDTerminal7EK m
-INNER JOIN KTab_LCDTerminal7EK z ON z.Akce = 10 AND z.IDZam = m.IDZam AND ISNULL(z.IDKolegy, 0) <= 0
-  AND (z.ID = m.ID OR (z.IDPracoviste = m.IDPracoviste
-    AND EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)))
-INNER JOIN KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK) ON p.PomocnikProIDKolegy = z.ID AND p.Akce = 40
-  AND ISNULL(p.IDKolegy, 0) <= 0
-WHERE m.ID = @IDLogLCD AND m.Akce = 10 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
+SELECT p.ID
+FROM KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK)
+WHERE p.PomocnikProIDKolegy IN (
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy IS NULL AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni))
+    UNION ALL
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy <= 0 AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni)))
+  AND p.Akce = 40 AND ISNULL(p.IDKolegy, 0) <= 0 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
 DECLARE pomocnici CURSOR LOCAL FAST_FORWARD FOR SELECT ID FROM @Pomocnici ORDER BY ID
 OPEN pomocnici
 FETCH NEXT FROM pomocnici INTO @IDPomocnika

@@ -57,13 +57,17 @@ TplgTabulkaDef tabulkaLCDTerminal() {
     // The terminal reads the log by worker (and workplace), by the chaining pointer and by the
     // helped start row; these keep every terminal action away from a scan of the whole log. The
     // worker's open rows (IDKolegy NULL, or negative while an interruption or unattended row is open) are
-    // found through IDZam,IDKolegy without reading his whole history.
+    // found through IDZam,IDKolegy without reading his whole history; his rows of one order (the
+    // interruptions of a run while a helper was present) through IDZam,IDPrikaz.
+    // clang-format off
     t.Constraints = {
         {.Typ = coIndex, .Atributy = "IDZam,IDPracoviste"},
         {.Typ = coIndex, .Atributy = "IDZam,IDKolegy"},
+        {.Typ = coIndex, .Atributy = "IDZam,IDPrikaz"},
         {.Typ = coIndex, .Atributy = "IDKolegy"},
         {.Typ = coIndex, .Atributy = "PomocnikProIDKolegy"},
     };
+    // clang-format on
     return t;
 }
 

@@ -30,21 +30,28 @@ WHERE c.Akce IN (11, 21, 31, 41)
             AND (o.Akce <> c.Akce - 1 OR o.IDKolegy IS NULL OR o.IDKolegy <> c.ID OR o.IDZam <> c.IDZam)))
 GO
 -- An opener that is closed (a positive pointer) points at a closing row of its own code that
--- points back at it.
+-- points back at it. Nearly every opener is closed: the sign is tested with SIGN, so that the
+-- openers are read by one scan, not each through the pointer's index and then the row.
 SELECT N'opener-points-at-its-closer' AS Pravidlo, o.ID, o.Akce, o.IDKolegy, o.PomocnikProIDKolegy, o.ID1,
     o.CelkCasS
 FROM KTab_LCDTerminal7EK o
 INNER JOIN KTab_LCDTerminal7EK c ON c.ID = o.IDKolegy
-WHERE o.Akce IN (10, 20, 30, 40) AND o.IDKolegy > 0
+WHERE o.Akce IN (10, 20, 30, 40) AND SIGN(o.IDKolegy) = 1
     AND (c.Akce <> o.Akce + 1 OR c.IDKolegy IS NULL OR c.IDKolegy <> o.ID)
 GO
--- No opener is closed twice: one closing row per opener.
+-- No opener is closed twice: one closing row per opener. The pointers are counted in the
+-- pointer's index first, which reads no row; only the rows whose pointer occurs more than once
+-- (none on a sound log) are read for their action code.
 SELECT N'one-closer-per-opener' AS Pravidlo, o.ID, o.Akce, o.IDKolegy, o.PomocnikProIDKolegy, o.ID1,
     o.CelkCasS
 FROM KTab_LCDTerminal7EK o
 WHERE o.ID IN (
     SELECT c.IDKolegy FROM KTab_LCDTerminal7EK c
     WHERE c.Akce IN (11, 21, 31, 41)
+        AND c.IDKolegy IN (
+            SELECT d.IDKolegy FROM KTab_LCDTerminal7EK d
+            GROUP BY d.IDKolegy
+            HAVING COUNT(*) > 1)
     GROUP BY c.IDKolegy
     HAVING COUNT(*) > 1)
 GO
@@ -71,10 +78,12 @@ GO
 -- ID1 is the run's start row: on 10 its own ID; on 11, 21 and 31 the ID1 of the row it closes;
 -- on 20 and 30 a start row of the same worker, workplace and routing row (while that row exists:
 -- cancelling a start deletes its start row and leaves its closed interruptions); none on helper
--- rows; on 70 the routing row's own ID1 (while the routing row exists).
+-- rows; on 70 the routing row's own ID1 (while the routing row exists). The codes that need no
+-- other row (10, 40, 41) are checked by one scan.
 SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
-WHERE t.Akce = 10 AND (t.ID1 IS NULL OR t.ID1 <> t.ID)
+WHERE (t.Akce = 10 AND (t.ID1 IS NULL OR t.ID1 <> t.ID))
+    OR (t.Akce IN (40, 41) AND t.ID1 IS NOT NULL)
 UNION ALL
 SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
@@ -90,10 +99,6 @@ WHERE t.Akce IN (20, 30)
         OR (s.IDPrikaz <> t.IDPrikaz OR (s.IDPrikaz IS NULL AND t.IDPrikaz IS NOT NULL) OR (s.IDPrikaz IS NOT NULL AND t.IDPrikaz IS NULL))
         OR (s.Doklad <> t.Doklad OR (s.Doklad IS NULL AND t.Doklad IS NOT NULL) OR (s.Doklad IS NOT NULL AND t.Doklad IS NULL))
         OR (s.Alt <> t.Alt OR (s.Alt IS NULL AND t.Alt IS NOT NULL) OR (s.Alt IS NOT NULL AND t.Alt IS NULL)))
-UNION ALL
-SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
-FROM KTab_LCDTerminal7EK t
-WHERE t.Akce IN (40, 41) AND t.ID1 IS NOT NULL
 UNION ALL
 SELECT N'id1' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
@@ -133,7 +138,9 @@ GO
 -- CelkCasS is never negative; on 21 and 31 it is the whole seconds from the opener's DatumPor to
 -- the closer's, which is not earlier. Whole seconds are accepted counted as second boundaries
 -- crossed (DATEDIFF) or cut (the seconds fully elapsed: one less when the closer's milliseconds are
--- below the opener's). The date functions run only for pairs whose count is not DATEDIFF's.
+-- below the opener's). The date functions run only for pairs whose count is not DATEDIFF's. The
+-- condition is kept shallow (no NOT around the second form), so that the action codes are tested
+-- before a row is joined to its opener.
 SELECT N'celkcass' AS Pravidlo, c.ID, c.Akce, c.IDKolegy, c.PomocnikProIDKolegy, c.ID1, c.CelkCasS
 FROM KTab_LCDTerminal7EK c
 WHERE c.CelkCasS < 0
@@ -144,17 +151,14 @@ INNER JOIN KTab_LCDTerminal7EK o ON o.ID = c.IDKolegy
 WHERE c.Akce IN (21, 31)
     AND (c.CelkCasS IS NULL OR c.DatumPor < o.DatumPor
         OR (c.CelkCasS <> DATEDIFF(second, o.DatumPor, c.DatumPor)
-            AND NOT (c.CelkCasS = DATEDIFF(second, o.DatumPor, c.DatumPor) - 1
-                AND DATEPART(millisecond, c.DatumPor) < DATEPART(millisecond, o.DatumPor))))
+            AND (c.CelkCasS <> DATEDIFF(second, o.DatumPor, c.DatumPor) - 1
+                OR DATEPART(millisecond, c.DatumPor) >= DATEPART(millisecond, o.DatumPor))))
 GO
 -- No pointer names a missing row: neither IDKolegy (by its absolute value) nor PomocnikProIDKolegy.
+-- One scan looks both up.
 SELECT N'pointer-to-a-missing-row' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
 FROM KTab_LCDTerminal7EK t
 LEFT JOIN KTab_LCDTerminal7EK k ON k.ID = CASE WHEN t.IDKolegy < 0 THEN -t.IDKolegy ELSE t.IDKolegy END
-WHERE t.IDKolegy IS NOT NULL AND k.ID IS NULL
-UNION
-SELECT N'pointer-to-a-missing-row' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1, t.CelkCasS
-FROM KTab_LCDTerminal7EK t
 LEFT JOIN KTab_LCDTerminal7EK p ON p.ID = t.PomocnikProIDKolegy
-WHERE t.PomocnikProIDKolegy IS NOT NULL AND p.ID IS NULL
+WHERE (t.IDKolegy IS NOT NULL AND k.ID IS NULL) OR (t.PomocnikProIDKolegy IS NOT NULL AND p.ID IS NULL)
 GO

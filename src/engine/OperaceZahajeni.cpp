@@ -93,7 +93,9 @@ void TOperace::ZahajitViceOperaci() {
     const std::int32_t zamestnanec = vyzadujNezahajenou();
     // The preset routing rows of the order without a run of this worker (a start row still running,
     // or an open interruption or unattended row, which carries the routing row too), each checked at
-    // its own workplace before anything is written.
+    // its own workplace before anything is written. The worker's open rows are found by two seeks on
+    // IDZam,IDKolegy (NULL, and not positive) and only then matched to the workplaces, so that the
+    // check never reads his history at those workplaces.
     const sql::Sql telo =
         kontrolyZahajeni() +
         sql::statement(
@@ -118,8 +120,11 @@ void TOperace::ZahajitViceOperaci() {
             "cp.Blokovano=1)\r\n"
             "    RAISERROR(N'Pracoviště je blokováno.',16,1)\r\n"
             "  IF EXISTS (SELECT * FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)\r\n"
-            "      INNER JOIN @Radky r ON r.Pracoviste=t.IDPracoviste\r\n"
-            "      WHERE t.IDZam=@IDZamestnanec AND t.Akce<>@AkceZahajeni AND ISNULL(t.IDKolegy,0)<=0)\r\n"
+            "      WHERE t.IDZam=@IDZamestnanec AND t.IDKolegy IS NULL AND t.Akce<>@AkceZahajeni\r\n"
+            "        AND EXISTS (SELECT * FROM @Radky r WHERE r.Pracoviste=t.IDPracoviste))\r\n"
+            "    OR EXISTS (SELECT * FROM KTab_LCDTerminal7EK t WITH (UPDLOCK, HOLDLOCK)\r\n"
+            "      WHERE t.IDZam=@IDZamestnanec AND t.IDKolegy<=0 AND t.Akce<>@AkceZahajeni\r\n"
+            "        AND EXISTS (SELECT * FROM @Radky r WHERE r.Pracoviste=t.IDPracoviste))\r\n"
             "    RAISERROR(N'Na tomto pracovišti máte operaci, která není ve stavu zahájeno.',16,1)\r\n"
             "  SELECT @IDRadku=MIN(ID) FROM @Radky\r\n"
             "  WHILE @IDRadku IS NOT NULL\r\n"

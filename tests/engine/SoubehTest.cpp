@@ -127,6 +127,22 @@ TEST_F(Soubeh, TheHelperProcedureClosesEachHelperAtItsOwnMoment) {
     EXPECT_EQ(hodnota("SELECT @@TRANCOUNT"), "0");
 }
 
+TEST_F(Soubeh, TheHelperProcedureEndsTheHelpersOfAnInterruptedRun) {
+    // Finishing ends the helpers of a run whatever its state: the start row points at its open
+    // interruption, and the helper still goes, present from 08:10 to 08:30.
+    nastavCas("2026-08-26 08:00:00");
+    podleKodu(101, 3)->ZahajitOperaci();
+    nastavCas("2026-08-26 08:10:00");
+    behPracovnika(101, 3)->PrihlasitPomocnika(idZamestnance(102));
+    nastavCas("2026-08-26 08:20:00");
+    behPracovnika(101, 3)->PrerusitOperaci();
+    nastavCas("2026-08-26 08:30:00");
+    sql("EXEC dbo.KEP_UkonciPomocnikaProIDLogZahajeni @IDLogLCD=1");
+    EXPECT_EQ(log(),
+              (QStringList{"1|10|101|PRO|3|-3|-|1|08:00:00|-|0", "2|40|102|PRO|3|4|1|-|08:10:00|-|0",
+                           "3|20|101|PRO|3|-|-|1|08:20:00|-|0", "4|41|102|PRO|3|2|1|-|08:30:00|1200|0"}));
+}
+
 TEST_F(Soubeh, TwoTerminalsStartingOneOperationForOneWorkerAtOnceWriteOneStart) {
     // Both terminals loaded the operation before either started it: one start, one refusal.
     QStringList vysledky[2];
