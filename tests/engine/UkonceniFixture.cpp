@@ -23,7 +23,9 @@ constexpr const char* kPrikaz = R"(
 INSERT TabStrom(Cislo, Nazev, Sklad) VALUES (N'001', N'Materiál', 1), (N'002', N'Hotové výrobky', 1),
   (N'003', N'Neshodné zboží', 1)
 INSERT TabDruhDokZbo(RadaDokladu, DruhPohybuZbo, Nazev) VALUES (N'VYR', 2, N'Výdej do výroby'),
-  (N'PRV', 0, N'Příjem z výroby')
+  (N'PRV', 0, N'Příjem z výroby'), (N'PZN', 0, N'Příjem zmetků')
+IF NOT EXISTS (SELECT * FROM TabHGlob) INSERT TabHGlob(RadaPrijemZmetku) VALUES (N'PZN')
+UPDATE TabHGlob SET RadaPrijemZmetku=N'PZN'
 INSERT TabStrom_EXT(ID, _RadaVydejVyroba, _RadaPrijemVyroba)
   SELECT s.ID, (SELECT ID FROM TabDruhDokZbo WHERE RadaDokladu=N'VYR'), (SELECT ID FROM TabDruhDokZbo WHERE RadaDokladu=N'PRV')
   FROM TabStrom s WHERE s.Cislo=N'S10'
