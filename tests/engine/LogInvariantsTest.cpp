@@ -4,7 +4,7 @@
 
 #include "TerminalDatabase.h"
 
-#include "RawSql.h"
+#include "PorusenaPravidla.h"
 
 #include "engine/LogInvariants.h"
 
@@ -14,8 +14,6 @@ using namespace provozmat;
 using namespace provozmat::test;
 
 namespace {
-
-using Poruseni = std::map<QString, std::vector<std::int64_t>>;
 
 // Worker 1 with helper 2. Run 100 at workplace 5: interrupted 300 s, a helper for 600 s, finished
 // with wage records 50 (worker) and 51 (helper), one earlier routing row booked automatically
@@ -46,42 +44,20 @@ constexpr const char* kZdravyLog =
 class LogInvariantsTest : public TerminalDatabase {
 protected:
     void SetUp() override { sql(QString::fromUtf8(kZdravyLog)); }
-
-    // The rules the log breaks after the change, the change undone afterwards.
-    Poruseni poZmene(const QString& zmena) {
-        host.execSql(rawSql(QStringLiteral("BEGIN TRANSACTION\r\n") + zmena));
-        Poruseni p = LogInvariants::violations(host);
-        host.execSql(rawSql(QStringLiteral("ROLLBACK TRANSACTION")));
-        return p;
-    }
 };
-
-std::string popis(const Poruseni& p) {
-    std::string text;
-    for (const auto& [pravidlo, radky] : p) {
-        text += pravidlo.toStdString() + ":";
-        for (std::int64_t id : radky)
-            text += " " + std::to_string(id);
-        text += "; ";
-    }
-    return text.empty() ? "(nothing)" : text;
-}
 
 TEST_F(LogInvariantsTest, ASoundLogWithEveryActionCodeBreaksNoRule) {
     EXPECT_EQ(popis(LogInvariants::violations(host)), "(nothing)");
     EXPECT_EQ(LogInvariants::rules().size(), 14) << LogInvariants::rules().join(u' ').toStdString();
     // Cancelling a start deletes its start row and its helpers' rows; its closed unattended run stays.
-    EXPECT_EQ(popis(poZmene("DELETE KTab_LCDTerminal7EK WHERE PomocnikProIDKolegy = 130\r\n"
-                            "DELETE KTab_LCDTerminal7EK WHERE ID = 130")),
-              "(nothing)");
+    EXPECT_EQ(
+        popis(poZmene<LogInvariants>(host, "DELETE KTab_LCDTerminal7EK WHERE PomocnikProIDKolegy = 130\r\n"
+                                           "DELETE KTab_LCDTerminal7EK WHERE ID = 130")),
+        "(nothing)");
 }
 
 TEST_F(LogInvariantsTest, EachBrokenLogIsReportedByTheRuleItBreaks) {
-    const struct {
-        const char* coSeRozbilo;
-        const char* zmena;
-        Poruseni ocekavane;
-    } pripady[] = {
+    const RozbitaKopie pripady[] = {
         {"an action code the terminal never writes",
          "UPDATE KTab_LCDTerminal7EK SET Akce = 12 WHERE ID = 106",
          {{"known-action", {106}}}},
@@ -174,15 +150,7 @@ TEST_F(LogInvariantsTest, EachBrokenLogIsReportedByTheRuleItBreaks) {
          "UPDATE KTab_LCDTerminal7EK SET IDKolegy = NULL WHERE ID = 106",
          {{"booking-points-at-a-start-or-helper", {106}}}},
     };
-    QStringList zkontrolovana;
-    for (const auto& p : pripady) {
-        EXPECT_EQ(popis(poZmene(QString::fromUtf8(p.zmena))), popis(p.ocekavane)) << p.coSeRozbilo;
-        for (const auto& [pravidlo, radky] : p.ocekavane)
-            zkontrolovana.append(pravidlo);
-    }
-    for (const QString& pravidlo : LogInvariants::rules())
-        EXPECT_TRUE(zkontrolovana.contains(pravidlo)) << "no broken log for " << pravidlo.toStdString();
-    EXPECT_EQ(popis(LogInvariants::violations(host)), "(nothing)") << "every change was undone";
+    kazdaKopieJeNahlasena<LogInvariants>(host, pripady);
 }
 
 } // namespace
