@@ -400,7 +400,7 @@ int pracovnikSHistorii(const Zavod& z) {
     if (const auto hotovo = zahajeni.find(&z); hotovo != zahajeni.end())
         return hotovo->second;
     const int zacatek = cislo(z.host, QStringLiteral("SELECT MAX(ID) FROM KTab_LCDTerminal7EK"));
-    z.host.execSql(test::rawSql(
+    const QString historie =
         QStringLiteral(
             "CREATE TABLE #d(n INT NOT NULL)\r"
             "INSERT #d VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)\r"
@@ -431,7 +431,8 @@ int pracovnikSHistorii(const Zavod& z) {
             "UPDATE KTab_LCDTerminal7EK SET ID1 = ID WHERE ID > %2 AND Akce = 10 AND ID1 IS NULL\r"
             "DROP TABLE #d")
             .arg(kPracovnikSHistorii)
-            .arg(zacatek)));
+            .arg(zacatek);
+    z.host.execSql(test::rawSql(historie));
     const QString dotaz =
         QStringLiteral("SELECT %1(ID) FROM KTab_LCDTerminal7EK WHERE IDZam = %2 AND Akce = 10 "
                        "AND IDKolegy IS NULL");

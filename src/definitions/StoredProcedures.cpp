@@ -78,6 +78,11 @@ RETURN 0
 // row is closed but its run is not (a helper who left while the run goes on): the time after
 // the run's last event counts up to the helper's leaving. A span that ends before it begins (a
 // clock set back) is empty.
+//
+// The runs are found through the worker's rows in the span (IDZam,DatumPor), his open rows
+// (IDZam,IDKolegy) and the closing rows after the span's start, never his whole history; the
+// axis reads them by ID1. An open run started after the span adds nothing: its events are clamped
+// to the span's end.
 constexpr const char* kSkutecnyCas = R"(CREATE PROCEDURE dbo.KEP_SkutecnyCasZamestnance
   @SkCas NUMERIC(19,6) OUT,
   @IDTermZahajeni INT
@@ -97,23 +102,34 @@ END
 SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
 IF @DatumDo IS NULL SET @DatumDo = GETDATE()
 IF @DatumDo < @DatumOd SET @DatumDo = @DatumOd
-DECLARE @Behy TABLE (ID1 INT NOT NULL PRIMARY KEY)
-INSERT INTO @Behy (ID1)
-SELECT s.ID1 FROM KTab_LCDTerminal7EK s
-WHERE s.Akce = 10 AND s.IDZam = @IDZam AND s.ID1 IS NOT NULL AND s.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = s.IDKolegy AND k.Akce = 11 AND k.DatumPor <= @DatumOd)
-UNION
-SELECT h.ID1 FROM KTab_LCDTerminal7EK p
-INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
-WHERE p.Akce = 40 AND p.IDZam = @IDZam AND h.ID1 IS NOT NULL AND p.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = p.IDKolegy AND k.Akce = 41 AND k.DatumPor <= @DatumOd)
 CREATE TABLE #CasovaOsa (akce INT NULL, Datum DATETIME NULL, ID1 INT NULL, IDLogu INT NULL)
 INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu)
-SELECT t.Akce, t.DatumPor, t.ID1, t.ID FROM KTab_LCDTerminal7EK t INNER JOIN @Behy b ON b.ID1 = t.ID1
-WHERE t.Akce IN (10, 11, 20, 21, 30, 31)
+SELECT t.Akce, CASE WHEN t.DatumPor < @DatumOd THEN @DatumOd WHEN t.DatumPor > @DatumDo THEN @DatumDo
+  ELSE t.DatumPor END, t.ID1, t.ID
+FROM KTab_LCDTerminal7EK t
+WHERE t.Akce IN (10, 11, 20, 21, 30, 31) AND t.ID1 IN (
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.DatumPor >= @DatumOd AND s.DatumPor < @DatumDo AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy IS NULL AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy < 0 AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK s ON s.ID = k.IDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 11 AND s.Akce = 10 AND s.DatumPor < @DatumDo
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.DatumPor >= @DatumOd AND p.DatumPor < @DatumDo AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.IDKolegy IS NULL AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK p ON p.ID = k.IDKolegy
+  INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 41 AND p.Akce = 40 AND p.DatumPor < @DatumDo)
 INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu) VALUES (11, @DatumDo, @ID1Evidovane, NULL)
-UPDATE #CasovaOsa SET Datum = @DatumOd WHERE Datum < @DatumOd
-UPDATE #CasovaOsa SET Datum = @DatumDo WHERE Datum > @DatumDo
 SELECT @P = 0, @F = 0, @Celkem = 0
 SELECT @Predchozi = MIN(Datum) FROM #CasovaOsa
 DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa

@@ -63,6 +63,8 @@ TplgTabulkaDef tabulkaLCDTerminal() {
         {.Typ = coIndex, .Atributy = "IDZam,IDKolegy"},
         {.Typ = coIndex, .Atributy = "IDKolegy"},
         {.Typ = coIndex, .Atributy = "PomocnikProIDKolegy"},
+        {.Typ = coIndex, .Atributy = "ID1"},
+        {.Typ = coIndex, .Atributy = "IDZam,DatumPor"},
     };
     return t;
 }
