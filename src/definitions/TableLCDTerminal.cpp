@@ -57,7 +57,9 @@ TplgTabulkaDef tabulkaLCDTerminal() {
     // The terminal reads the log by worker (and workplace), by the chaining pointer and by the
     // helped start row; these keep every terminal action away from a scan of the whole log. The
     // worker's open rows (IDKolegy NULL, or negative while an interruption or unattended row is open) are
-    // found through IDZam,IDKolegy without reading his whole history.
+    // found through IDZam,IDKolegy without reading his whole history. A worker's actual time reads
+    // the runs that overlapped his span: his rows within a time span (IDZam,DatumPor) and all rows
+    // of those runs (ID1).
     t.Constraints = {
         {.Typ = coIndex, .Atributy = "IDZam,IDPracoviste"},
         {.Typ = coIndex, .Atributy = "IDZam,IDKolegy"},
