@@ -13,13 +13,13 @@
 #include "RawSql.h"
 
 #include "base/Host.h"
-#include "definitions/PluginKonfig.h"
 #include "definitions/CompiledDefinitions.h"
-#include "install/Installation.h"
+#include "definitions/PluginKonfig.h"
 #include "definitions/Preparation.h"
 #include "engine/Operace.h"
 #include "engine/PrehledOperaci.h"
 #include "hostui/InstallationRun.h"
+#include "install/Installation.h"
 #include "terminal/GlobalData.h"
 #include "terminal/RecordedDialogs.h"
 
@@ -430,6 +430,72 @@ void BM_FinishWithAHelper(benchmark::State& state) {
         state.ResumeTiming();
     }
     zkontrolujChyby(state, z);
+// A worker with a long history: 1,000 finished runs an hour apart (each 40 minutes with a
+// 5-minute interruption) and two runs open now, started 30 and 20 minutes ago. Made once per log
+// size; the result is the first open run's start row.
+constexpr int kPracovnikSHistorii = 9000; // IDZam; the log needs no employee row
+
+int pracovnikSHistorii(const Zavod& z) {
+    static std::map<const Zavod*, int> zahajeni;
+    if (const auto hotovo = zahajeni.find(&z); hotovo != zahajeni.end())
+        return hotovo->second;
+    const int zacatek = cislo(z.host, QStringLiteral("SELECT MAX(ID) FROM KTab_LCDTerminal7EK"));
+    const QString historie =
+        QStringLiteral(
+            "CREATE TABLE #d(n INT NOT NULL)\r"
+            "INSERT #d VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)\r"
+            "INSERT KTab_LCDTerminal7EK(Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt)\r"
+            "SELECT 10, DATEADD(MINUTE, -60 * (k.n + 2), GETDATE()), %1, 1, k.n % 50 + 1, 1, N'A'\r"
+            "FROM (SELECT a.n * 100 + b.n * 10 + c.n AS n FROM #d a CROSS JOIN #d b CROSS JOIN #d c) k\r"
+            "UPDATE KTab_LCDTerminal7EK SET ID1 = ID WHERE ID > %2\r"
+            "INSERT KTab_LCDTerminal7EK(Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, ID1)\r"
+            "SELECT 20, DATEADD(MINUTE, 10, s.DatumPor), s.IDZam, 1, s.IDPrikaz, 1, N'A', s.ID\r"
+            "FROM KTab_LCDTerminal7EK s WHERE s.ID > %2 AND s.Akce = 10\r"
+            "INSERT KTab_LCDTerminal7EK(Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, ID1, "
+            "IDKolegy, "
+            "CelkCasS)\r"
+            "SELECT 21, DATEADD(MINUTE, 5, p.DatumPor), p.IDZam, 1, p.IDPrikaz, 1, N'A', p.ID1, p.ID, 300\r"
+            "FROM KTab_LCDTerminal7EK p WHERE p.ID > %2 AND p.Akce = 20\r"
+            "UPDATE KTab_LCDTerminal7EK SET IDKolegy = (SELECT k.ID FROM KTab_LCDTerminal7EK k\r"
+            "  WHERE k.IDKolegy = KTab_LCDTerminal7EK.ID AND k.Akce = 21) WHERE ID > %2 AND Akce = 20\r"
+            "INSERT KTab_LCDTerminal7EK(Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, ID1, "
+            "IDKolegy, "
+            "CelkCasS)\r"
+            "SELECT 11, DATEADD(MINUTE, 40, s.DatumPor), s.IDZam, 1, s.IDPrikaz, 1, N'A', s.ID, s.ID, 2100\r"
+            "FROM KTab_LCDTerminal7EK s WHERE s.ID > %2 AND s.Akce = 10\r"
+            "UPDATE KTab_LCDTerminal7EK SET IDKolegy = (SELECT k.ID FROM KTab_LCDTerminal7EK k\r"
+            "  WHERE k.IDKolegy = KTab_LCDTerminal7EK.ID AND k.Akce = 11) WHERE ID > %2 AND Akce = 10\r"
+            "INSERT KTab_LCDTerminal7EK(Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt)\r"
+            "VALUES (10, DATEADD(MINUTE, -30, GETDATE()), %1, 1, 1, 2, N'A'),\r"
+            "  (10, DATEADD(MINUTE, -20, GETDATE()), %1, 1, 2, 2, N'A')\r"
+            "UPDATE KTab_LCDTerminal7EK SET ID1 = ID WHERE ID > %2 AND Akce = 10 AND ID1 IS NULL\r"
+            "DROP TABLE #d")
+            .arg(kPracovnikSHistorii)
+            .arg(zacatek);
+    z.host.execSql(test::rawSql(historie));
+    const QString dotaz =
+        QStringLiteral("SELECT %1(ID) FROM KTab_LCDTerminal7EK WHERE IDZam = %2 AND Akce = 10 "
+                       "AND IDKolegy IS NULL");
+    if (cislo(z.host,
+              QStringLiteral("SELECT COUNT(*) FROM KTab_LCDTerminal7EK WHERE ID > %1").arg(zacatek)) !=
+            4002 ||
+        cislo(z.host, dotaz.arg(QStringLiteral("COUNT")).arg(kPracovnikSHistorii)) != 2)
+        throw std::runtime_error("the worker with a history has not got 1,000 finished runs and 2 open ones");
+    return zahajeni[&z] = cislo(z.host, dotaz.arg(QStringLiteral("MIN")).arg(kPracovnikSHistorii));
+}
+
+// His actual time on the older open run: ten minutes alone, twenty shared with the other run.
+void BM_ActualTimeOfAWorkerWith1000Runs(benchmark::State& state) {
+    Zavod& z = zavod(state);
+    const sql::Sql dotaz = sql::statement("DECLARE @c NUMERIC(19,6)\r\n"
+                                          "EXEC dbo.KEP_SkutecnyCasZamestnance @c OUT, {}\r\n"
+                                          "SELECT @c AS c",
+                                          {sql::integer(pracovnikSHistorii(z))});
+    for (auto _ : state) {
+        HostQuery q = z.host.openSql(dotaz);
+        if (q.eof() || q.value(0).toDouble() < 1190.0)
+            state.SkipWithError("the actual time is not ten minutes alone and twenty shared");
+    }
 }
 
 void velikosti(benchmark::internal::Benchmark* b) {
@@ -454,4 +520,5 @@ BENCHMARK(BM_ResumeGroupOf5)->Apply(velikosti);
 BENCHMARK(BM_HelperIn)->Apply(velikosti);
 BENCHMARK(BM_HelperOut)->Apply(velikosti);
 BENCHMARK(BM_FinishWithAHelper)->Apply(velikosti);
+BENCHMARK(BM_ActualTimeOfAWorkerWith1000Runs)->Apply(velikosti);
 BENCHMARK_MAIN();

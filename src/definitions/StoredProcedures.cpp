@@ -78,46 +78,73 @@ RETURN 0
 
 // The worker's actual time on a start row (10) or helper row (40): every second of its span
 // shared among the operation runs the worker had going at that moment, counted only while
-// the row's own run was active (not interrupted, not unattended).
+// the row's own run was active (not interrupted, not unattended). A helper's time follows the
+// helped run's own events.
+//
+// The time axis holds the runs' starts, ends, interruptions and unattended runs (10 to 31); other
+// rows carry no ID1 of a run (40, 41) or an ID1 of a routing row (70) that may equal a run's by
+// chance. Events are clamped into the span and walked by time; events of equal time are taken in
+// log-row order, the span's end event last, so events clamped to the start of the span replay in
+// the order they happened. The end event closes the span for the row's own run also when the
+// row is closed but its run is not (a helper who left while the run goes on): the time after
+// the run's last event counts up to the helper's leaving. A span that ends before it begins (a
+// clock set back) is empty.
+//
+// The runs are found through the worker's rows in the span (IDZam,DatumPor), his open rows
+// (IDZam,IDKolegy) and the closing rows after the span's start, never his whole history; the
+// axis reads them by ID1. An open run started after the span adds nothing: its events are clamped
+// to the span's end.
 constexpr const char* kSkutecnyCas = R"(CREATE PROCEDURE dbo.KEP_SkutecnyCasZamestnance
   @SkCas NUMERIC(19,6) OUT,
   @IDTermZahajeni INT
 AS
 SET NOCOUNT ON
-DECLARE @DatumOd DATETIME, @DatumDo DATETIME, @IDZam INT, @ID1Evidovane INT, @Uzavreno BIT,
+DECLARE @DatumOd DATETIME, @DatumDo DATETIME, @IDZam INT, @ID1Evidovane INT,
   @P INT, @F INT, @Predchozi DATETIME, @Celkem NUMERIC(19,6), @EvAkce INT, @EvDatum DATETIME, @EvID1 INT
 SELECT @DatumOd = z.DatumPor, @IDZam = z.IDZam,
   @ID1Evidovane = CASE WHEN z.Akce = 40
-    THEN (SELECT h.ID1 FROM KTab_LCDTerminal7EK h WHERE h.ID = z.PomocnikProIDKolegy) ELSE z.ID1 END
+    THEN (SELECT h.ID1 FROM KTab_LCDTerminal7EK h WHERE h.ID = z.PomocnikProIDKolegy AND h.Akce = 10) ELSE z.ID1 END
 FROM KTab_LCDTerminal7EK z WHERE z.ID = @IDTermZahajeni AND z.Akce IN (10, 40)
-SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
-SET @Uzavreno = CASE WHEN @DatumDo IS NULL THEN 0 ELSE 1 END
-IF @DatumDo IS NULL SET @DatumDo = GETDATE()
-IF @DatumOd IS NULL OR @IDZam IS NULL OR @DatumDo < @DatumOd
+IF @DatumOd IS NULL OR @IDZam IS NULL OR @ID1Evidovane IS NULL
 BEGIN
   RAISERROR(N'Jeden z parametrů není správně zadán', 16, 1)
   RETURN 1
 END
-DECLARE @Behy TABLE (ID1 INT NOT NULL PRIMARY KEY)
-INSERT INTO @Behy (ID1)
-SELECT s.ID1 FROM KTab_LCDTerminal7EK s
-WHERE s.Akce = 10 AND s.IDZam = @IDZam AND s.ID1 IS NOT NULL AND s.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = s.IDKolegy AND k.Akce = 11 AND k.DatumPor <= @DatumOd)
-UNION
-SELECT h.ID1 FROM KTab_LCDTerminal7EK p
-INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
-WHERE p.Akce = 40 AND p.IDZam = @IDZam AND h.ID1 IS NOT NULL AND p.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = p.IDKolegy AND k.Akce = 41 AND k.DatumPor <= @DatumOd)
-CREATE TABLE #CasovaOsa (ID INT IDENTITY(1,1) NOT NULL, akce INT NULL, Datum DATETIME NULL, ID1 INT NULL)
-INSERT INTO #CasovaOsa (akce, Datum, ID1)
-SELECT t.Akce, t.DatumPor, t.ID1 FROM KTab_LCDTerminal7EK t INNER JOIN @Behy b ON b.ID1 = t.ID1 ORDER BY t.DatumPor, t.ID
-IF @Uzavreno = 0
-  INSERT INTO #CasovaOsa (akce, Datum, ID1) VALUES (11, @DatumDo, @ID1Evidovane)
-UPDATE #CasovaOsa SET Datum = @DatumOd WHERE Datum < @DatumOd
-UPDATE #CasovaOsa SET Datum = @DatumDo WHERE Datum > @DatumDo
+SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
+IF @DatumDo IS NULL SET @DatumDo = GETDATE()
+IF @DatumDo < @DatumOd SET @DatumDo = @DatumOd
+CREATE TABLE #CasovaOsa (akce INT NULL, Datum DATETIME NULL, ID1 INT NULL, IDLogu INT NULL)
+INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu)
+SELECT t.Akce, CASE WHEN t.DatumPor < @DatumOd THEN @DatumOd WHEN t.DatumPor > @DatumDo THEN @DatumDo
+  ELSE t.DatumPor END, t.ID1, t.ID
+FROM KTab_LCDTerminal7EK t
+WHERE t.Akce IN (10, 11, 20, 21, 30, 31) AND t.ID1 IN (
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.DatumPor >= @DatumOd AND s.DatumPor < @DatumDo AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy IS NULL AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy < 0 AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK s ON s.ID = k.IDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 11 AND s.Akce = 10 AND s.DatumPor < @DatumDo
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.DatumPor >= @DatumOd AND p.DatumPor < @DatumDo AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.IDKolegy IS NULL AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK p ON p.ID = k.IDKolegy
+  INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 41 AND p.Akce = 40 AND p.DatumPor < @DatumDo)
+INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu) VALUES (11, @DatumDo, @ID1Evidovane, NULL)
 SELECT @P = 0, @F = 0, @Celkem = 0
 SELECT @Predchozi = MIN(Datum) FROM #CasovaOsa
-DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa ORDER BY Datum, ID
+DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa
+  ORDER BY Datum, CASE WHEN IDLogu IS NULL THEN 1 ELSE 0 END, IDLogu
 OPEN osa
 FETCH NEXT FROM osa INTO @EvAkce, @EvDatum, @EvID1
 WHILE @@FETCH_STATUS = 0
@@ -192,7 +219,11 @@ RETURN 0
 
 // Books the pieces a worker finished beyond what reached the operation onto the earlier
 // preset routing rows of the order that were skipped, with one wage record and one 70 row
-// for each.
+// for each row that had pieces waiting. Before booking a row it checks that the material of that
+// row's operation was issued for the pieces it will then have made; a shortage names the
+// operation and the item (the last one in the material list's order). The bookings are all or
+// nothing: in the caller's transaction, which the caller rolls back on a non-zero return, or in
+// one of its own when there is none.
 constexpr const char* kEvidencePredeslych = R"(CREATE PROCEDURE dbo.[KEP_EvidencePredeslychOperaci]
   @IDLogLCDUkonceni INT,
   @IDPRikaz INT,
@@ -205,11 +236,14 @@ AS
 SET NOCOUNT ON
 DECLARE @KusyOdvest NUMERIC(19,6), @KusyOdvestAkt NUMERIC(19,6), @IDPrP INT, @DokladPrP INT, @AltPrP NCHAR(1),
   @Dilec INT, @Operace NVARCHAR(4), @PrvniOperace BIT, @Kusy_zad NUMERIC(19,6), @Kusy_real NUMERIC(19,6),
-  @TAC_J_S NUMERIC(19,6), @ID1 INT, @IDPracoviste INT, @IDMzdy INT, @Chyba NVARCHAR(400), @Err INT
+  @TAC_J_S NUMERIC(19,6), @ID1 INT, @IDPracoviste INT, @IDMzdy INT, @Chyba NVARCHAR(400), @Err INT,
+  @VlastniTransakce BIT
 SET @KusyOdvest = ISNULL(@Kusy_odv, 0) + ISNULL(@Kusy_zmt, 0) - ISNULL((
   SELECT prp.KusyPredOperaci FROM TabPrPostup prp
   WHERE prp.IDPrikaz = @IDPRikaz AND prp.Doklad = @Doklad AND prp.Alt = @Alt AND prp.IDOdchylkyDo IS NULL), 0)
-IF @KusyOdvest <= 0 RETURN 0
+IF ISNULL(@KusyOdvest, 0) <= 0 RETURN 0
+SET @VlastniTransakce = CASE WHEN @@TRANCOUNT = 0 THEN 1 ELSE 0 END
+IF @VlastniTransakce = 1 BEGIN TRANSACTION
 DECLARE predchozi CURSOR LOCAL FAST_FORWARD FOR
   SELECT prp.ID, prp.Doklad, prp.Alt FROM TabPrPostup prp
   WHERE prp.IDPrikaz = @IDPRikaz AND prp.Prednastaveno = 1 AND prp.IDOdchylkyDo IS NULL AND prp.Kusy_zad > 0.0
@@ -229,7 +263,7 @@ BEGIN
     SET @PrvniOperace = CASE WHEN EXISTS (SELECT * FROM TabPrPostup o WHERE o.IDPrikaz = @IDPRikaz AND o.Dilec = @Dilec
       AND o.IDOdchylkyDo IS NULL AND o.Operace < @Operace) THEN 0 ELSE 1 END
     SET @Chyba = NULL
-    SELECT @Chyba = N'Na operaci ' + ISNULL(@Operace, N'') + N' není odvedeno dostatečné množství: '
+    SELECT TOP 1 @Chyba = N'Na operaci ' + ISNULL(@Operace, N'') + N' není odvedeno dostatečné množství: '
       + ISNULL(kz.SkupZbo, N'') + N' ' + ISNULL(kz.RegCis, N'') + N' ' + ISNULL(kz.Nazev1, N'')
     FROM TabPrKVazby prkv
     INNER JOIN TabKmenZbozi kz ON kz.ID = prkv.nizsi
@@ -241,28 +275,31 @@ BEGIN
       AND ISNULL(prkv.Mnoz_skut_realizovane, 0) + 0.1 < CASE WHEN mj.Nedelitelna = 1
         THEN CEILING(prkv.mnoz_zad * (@KusyOdvestAkt + @Kusy_real) / @Kusy_zad)
         ELSE ROUND(prkv.mnoz_zad * (@KusyOdvestAkt + @Kusy_real) / @Kusy_zad, 4, 1) END
-    ORDER BY kz.Nazev1
-    IF @Chyba IS NOT NULL
-    BEGIN
-      RAISERROR(N'%s', 16, 1, @Chyba)
-      RETURN 1
-    END
+    ORDER BY kz.Nazev1 DESC, prkv.ID DESC
+    IF @Chyba IS NOT NULL GOTO CHYBA
     SET @IDMzdy = 0
     EXEC @IDMzdy = hp_EvidenceOperace @IDPrikaz = @IDPRikaz, @Doklad = @DokladPrP, @Alt = @AltPrP,
       @Kusy_odv = @KusyOdvestAkt, @Sk_Cas_S = @TAC_J_S, @Sk_Cas_Obsluhy_S = @TAC_J_S, @IDZam = @IDZam
     SET @Err = @@ERROR
-    IF @Err <> 0 OR ISNULL(@IDMzdy, 0) = 0 RETURN 1
+    IF @Err <> 0 OR ISNULL(@IDMzdy, 0) = 0 GOTO CHYBA
     INSERT INTO KTab_LCDTerminal7EK (IDKolegy, Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, ID1,
       KusyDobre, KusySpatne_neopr, CelkCasS, S_cas_obsluhy_s, Sk_Strojni_Cas)
     VALUES (@IDLogLCDUkonceni, 70, GETDATE(), @IDZam, @IDPracoviste, @IDPRikaz, @DokladPrP, @AltPrP, @ID1,
       @KusyOdvestAkt, 0, CONVERT(INT, @TAC_J_S), CONVERT(INT, @TAC_J_S), CONVERT(INT, @TAC_J_S))
-    IF @@ERROR <> 0 RETURN 1
+    IF @@ERROR <> 0 GOTO CHYBA
   END
   FETCH NEXT FROM predchozi INTO @IDPrP, @DokladPrP, @AltPrP
 END
 CLOSE predchozi
 DEALLOCATE predchozi
+IF @VlastniTransakce = 1 COMMIT TRANSACTION
 RETURN 0
+CHYBA:
+CLOSE predchozi
+DEALLOCATE predchozi
+IF @VlastniTransakce = 1 AND @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+IF @Chyba IS NOT NULL RAISERROR(N'%s', 16, 1, @Chyba)
+RETURN 1
 )";
 
 } // namespace

@@ -58,7 +58,9 @@ TplgTabulkaDef tabulkaLCDTerminal() {
     // helped start row; these keep every terminal action away from a scan of the whole log. The
     // worker's open rows (IDKolegy NULL, or negative while an interruption or unattended row is open) are
     // found through IDZam,IDKolegy without reading his whole history; his rows of one order (the
-    // interruptions of a run while a helper was present) through IDZam,IDPrikaz.
+    // interruptions of a run while a helper was present) through IDZam,IDPrikaz. A worker's actual
+    // time reads the runs that overlapped his span: his rows within a time span (IDZam,DatumPor) and
+    // all rows of those runs (ID1).
     // clang-format off
     t.Constraints = {
         {.Typ = coIndex, .Atributy = "IDZam,IDPracoviste"},
@@ -66,6 +68,8 @@ TplgTabulkaDef tabulkaLCDTerminal() {
         {.Typ = coIndex, .Atributy = "IDZam,IDPrikaz"},
         {.Typ = coIndex, .Atributy = "IDKolegy"},
         {.Typ = coIndex, .Atributy = "PomocnikProIDKolegy"},
+        {.Typ = coIndex, .Atributy = "ID1"},
+        {.Typ = coIndex, .Atributy = "IDZam,DatumPor"},
     };
     // clang-format on
     return t;

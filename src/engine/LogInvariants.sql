@@ -162,3 +162,34 @@ LEFT JOIN KTab_LCDTerminal7EK k ON k.ID = CASE WHEN t.IDKolegy < 0 THEN -t.IDKol
 LEFT JOIN KTab_LCDTerminal7EK p ON p.ID = t.PomocnikProIDKolegy
 WHERE (t.IDKolegy IS NOT NULL AND k.ID IS NULL) OR (t.PomocnikProIDKolegy IS NOT NULL AND p.ID IS NULL)
 GO
+-- A finishing row (11) is not earlier than the start row it closes.
+SELECT N'finish-after-its-start' AS Pravidlo, c.ID, c.Akce, c.IDKolegy, c.PomocnikProIDKolegy, c.ID1, c.CelkCasS
+FROM KTab_LCDTerminal7EK c
+INNER JOIN KTab_LCDTerminal7EK o ON o.ID = c.IDKolegy
+WHERE c.Akce = 11 AND c.DatumPor < o.DatumPor
+GO
+-- Finishing books a wage record for every worker of the run: every finishing row (11) names its
+-- worker's record, and so does every helper's end (41) on a run that is finished. A 41 row on a run
+-- still going has none yet.
+SELECT N'wage-record-of-a-finish' AS Pravidlo, c.ID, c.Akce, c.IDKolegy, c.PomocnikProIDKolegy, c.ID1, c.CelkCasS
+FROM KTab_LCDTerminal7EK c
+WHERE c.Akce = 11 AND c.IDMzdy IS NULL
+UNION ALL
+SELECT N'wage-record-of-a-finish' AS Pravidlo, c.ID, c.Akce, c.IDKolegy, c.PomocnikProIDKolegy, c.ID1, c.CelkCasS
+FROM KTab_LCDTerminal7EK c
+INNER JOIN KTab_LCDTerminal7EK s ON s.ID = c.PomocnikProIDKolegy
+WHERE c.Akce = 41 AND c.IDMzdy IS NULL AND s.IDKolegy > 0
+GO
+-- An automatic booking (70) points at the start row (10) or helper row (40) of the worker whose
+-- finish booked it, of the same order. (Its ID1 is checked with the other ID1s, a pointer at a
+-- missing row by a rule of its own.)
+SELECT N'booking-points-at-a-start-or-helper' AS Pravidlo, t.ID, t.Akce, t.IDKolegy, t.PomocnikProIDKolegy, t.ID1,
+    t.CelkCasS
+FROM KTab_LCDTerminal7EK t
+LEFT JOIN KTab_LCDTerminal7EK k ON k.ID = t.IDKolegy
+WHERE t.Akce = 70
+    AND (t.IDKolegy IS NULL
+        OR (k.ID IS NOT NULL
+            AND (k.Akce NOT IN (10, 40) OR k.IDZam <> t.IDZam
+                OR (k.IDPrikaz <> t.IDPrikaz OR (k.IDPrikaz IS NULL AND t.IDPrikaz IS NOT NULL) OR (k.IDPrikaz IS NOT NULL AND t.IDPrikaz IS NULL)))))
+GO

@@ -4,7 +4,7 @@
 
 #include "TerminalDatabase.h"
 
-#include "RawSql.h"
+#include "PorusenaPravidla.h"
 
 #include "engine/LogInvariants.h"
 
@@ -15,70 +15,49 @@ using namespace provozmat::test;
 
 namespace {
 
-using Poruseni = std::map<QString, std::vector<std::int64_t>>;
-
-// Worker 1 with helper 2. Run 100 at workplace 5: interrupted 300 s, a helper for 600 s, finished,
-// one earlier routing row booked automatically (106). Run 110 is interrupted now; run 120 runs with
-// a helper present; run 130 ran unattended for 59.8 s (60 second boundaries) and runs again.
+// Worker 1 with helper 2. Run 100 at workplace 5: interrupted 300 s, a helper for 600 s, finished
+// with wage records 50 (worker) and 51 (helper), one earlier routing row booked automatically
+// (106). Run 110 is interrupted now; run 120 runs with a helper present and one (3) who left, not
+// booked until it is finished; run 130 ran unattended for 59.8 s (60 second boundaries) and runs again.
 constexpr const char* kZdravyLog =
     "SET IDENTITY_INSERT KTab_LCDTerminal7EK ON\r\n"
     "INSERT KTab_LCDTerminal7EK(ID, Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, IDKolegy, "
-    "PomocnikProIDKolegy, ID1, CelkCasS) VALUES\r\n"
-    "(100, 10, '2026-03-02T08:00:00', 1, 5, 1, 10, N'A', 105, NULL, 100, NULL),\r\n"
-    "(101, 20, '2026-03-02T08:10:00', 1, 5, 1, 10, N'A', 102, NULL, 100, NULL),\r\n"
-    "(102, 21, '2026-03-02T08:15:00', 1, 5, 1, 10, N'A', 101, NULL, 100, 300),\r\n"
-    "(103, 40, '2026-03-02T08:20:00', 2, 5, 1, 10, N'A', 104, 100, NULL, NULL),\r\n"
-    "(104, 41, '2026-03-02T08:30:00', 2, 5, 1, 10, N'A', 103, 100, NULL, 600),\r\n"
-    "(105, 11, '2026-03-02T08:40:00', 1, 5, 1, 10, N'A', 100, NULL, 100, 1800),\r\n"
-    "(106, 70, '2026-03-02T08:40:00', 1, 5, 1, 5, N'A', 100, NULL, 999, 120),\r\n"
-    "(110, 10, '2026-03-02T09:00:00', 1, 5, 1, 20, N'A', -111, NULL, 110, NULL),\r\n"
-    "(111, 20, '2026-03-02T09:05:00', 1, 5, 1, 20, N'A', NULL, NULL, 110, NULL),\r\n"
-    "(120, 10, '2026-03-02T09:10:00', 1, 6, 2, 10, N'A', NULL, NULL, 120, NULL),\r\n"
-    "(121, 40, '2026-03-02T09:12:00', 2, 6, 2, 10, N'A', NULL, 120, NULL, NULL),\r\n"
-    "(130, 10, '2026-03-02T09:15:00', 1, 7, 3, 10, N'A', NULL, NULL, 130, NULL),\r\n"
-    "(131, 30, '2026-03-02T09:20:00.700', 1, 7, 3, 10, N'A', 132, NULL, 130, NULL),\r\n"
-    "(132, 31, '2026-03-02T09:21:00.500', 1, 7, 3, 10, N'A', 131, NULL, 130, 60)\r\n"
+    "PomocnikProIDKolegy, ID1, CelkCasS, IDMzdy) VALUES\r\n"
+    "(100, 10, '2026-03-02T08:00:00', 1, 5, 1, 10, N'A', 105, NULL, 100, NULL, NULL),\r\n"
+    "(101, 20, '2026-03-02T08:10:00', 1, 5, 1, 10, N'A', 102, NULL, 100, NULL, NULL),\r\n"
+    "(102, 21, '2026-03-02T08:15:00', 1, 5, 1, 10, N'A', 101, NULL, 100, 300, NULL),\r\n"
+    "(103, 40, '2026-03-02T08:20:00', 2, 5, 1, 10, N'A', 104, 100, NULL, NULL, NULL),\r\n"
+    "(104, 41, '2026-03-02T08:30:00', 2, 5, 1, 10, N'A', 103, 100, NULL, 600, 51),\r\n"
+    "(105, 11, '2026-03-02T08:40:00', 1, 5, 1, 10, N'A', 100, NULL, 100, 1800, 50),\r\n"
+    "(106, 70, '2026-03-02T08:40:00', 1, 5, 1, 5, N'A', 100, NULL, 999, 120, NULL),\r\n"
+    "(110, 10, '2026-03-02T09:00:00', 1, 5, 1, 20, N'A', -111, NULL, 110, NULL, NULL),\r\n"
+    "(111, 20, '2026-03-02T09:05:00', 1, 5, 1, 20, N'A', NULL, NULL, 110, NULL, NULL),\r\n"
+    "(120, 10, '2026-03-02T09:10:00', 1, 6, 2, 10, N'A', NULL, NULL, 120, NULL, NULL),\r\n"
+    "(121, 40, '2026-03-02T09:12:00', 2, 6, 2, 10, N'A', NULL, 120, NULL, NULL, NULL),\r\n"
+    "(122, 40, '2026-03-02T09:11:00', 3, 6, 2, 10, N'A', 123, 120, NULL, NULL, NULL),\r\n"
+    "(123, 41, '2026-03-02T09:11:30', 3, 6, 2, 10, N'A', 122, 120, NULL, 30, NULL),\r\n"
+    "(130, 10, '2026-03-02T09:15:00', 1, 7, 3, 10, N'A', NULL, NULL, 130, NULL, NULL),\r\n"
+    "(131, 30, '2026-03-02T09:20:00.700', 1, 7, 3, 10, N'A', 132, NULL, 130, NULL, NULL),\r\n"
+    "(132, 31, '2026-03-02T09:21:00.500', 1, 7, 3, 10, N'A', 131, NULL, 130, 60, NULL)\r\n"
     "SET IDENTITY_INSERT KTab_LCDTerminal7EK OFF";
 
 class LogInvariantsTest : public TerminalDatabase {
 protected:
     void SetUp() override { sql(QString::fromUtf8(kZdravyLog)); }
-
-    // The rules the log breaks after the change, the change undone afterwards.
-    Poruseni poZmene(const QString& zmena) {
-        host.execSql(rawSql(QStringLiteral("BEGIN TRANSACTION\r\n") + zmena));
-        Poruseni p = LogInvariants::violations(host);
-        host.execSql(rawSql(QStringLiteral("ROLLBACK TRANSACTION")));
-        return p;
-    }
 };
-
-std::string popis(const Poruseni& p) {
-    std::string text;
-    for (const auto& [pravidlo, radky] : p) {
-        text += pravidlo.toStdString() + ":";
-        for (std::int64_t id : radky)
-            text += " " + std::to_string(id);
-        text += "; ";
-    }
-    return text.empty() ? "(nothing)" : text;
-}
 
 TEST_F(LogInvariantsTest, ASoundLogWithEveryActionCodeBreaksNoRule) {
     EXPECT_EQ(popis(LogInvariants::violations(host)), "(nothing)");
-    EXPECT_EQ(LogInvariants::rules().size(), 11) << LogInvariants::rules().join(u' ').toStdString();
+    EXPECT_EQ(LogInvariants::rules().size(), 14) << LogInvariants::rules().join(u' ').toStdString();
     // Cancelling a start deletes its start row and its helpers' rows; its closed unattended run stays.
-    EXPECT_EQ(popis(poZmene("DELETE KTab_LCDTerminal7EK WHERE PomocnikProIDKolegy = 130\r\n"
-                            "DELETE KTab_LCDTerminal7EK WHERE ID = 130")),
-              "(nothing)");
+    EXPECT_EQ(
+        popis(poZmene<LogInvariants>(host, "DELETE KTab_LCDTerminal7EK WHERE PomocnikProIDKolegy = 130\r\n"
+                                           "DELETE KTab_LCDTerminal7EK WHERE ID = 130")),
+        "(nothing)");
 }
 
 TEST_F(LogInvariantsTest, EachBrokenLogIsReportedByTheRuleItBreaks) {
-    const struct {
-        const char* coSeRozbilo;
-        const char* zmena;
-        Poruseni ocekavane;
-    } pripady[] = {
+    const RozbitaKopie pripady[] = {
         {"an action code the terminal never writes",
          "UPDATE KTab_LCDTerminal7EK SET Akce = 12 WHERE ID = 106",
          {{"known-action", {106}}}},
@@ -152,16 +131,26 @@ TEST_F(LogInvariantsTest, EachBrokenLogIsReportedByTheRuleItBreaks) {
         {"a helper of a deleted start row",
          "UPDATE KTab_LCDTerminal7EK SET PomocnikProIDKolegy = 998 WHERE ID = 121",
          {{"pointer-to-a-missing-row", {121}}, {"open-helper-on-a-running-start", {121}}}},
+        {"a finish earlier than its start",
+         "UPDATE KTab_LCDTerminal7EK SET DatumPor = '2026-03-02T07:59:59' WHERE ID = 105",
+         {{"finish-after-its-start", {105}}}},
+        {"a finish without its wage record",
+         "UPDATE KTab_LCDTerminal7EK SET IDMzdy = NULL WHERE ID = 105",
+         {{"wage-record-of-a-finish", {105}}}},
+        {"a helper's end on a finished run without his wage record",
+         "UPDATE KTab_LCDTerminal7EK SET IDMzdy = NULL WHERE ID = 104",
+         {{"wage-record-of-a-finish", {104}}}},
+        {"an automatic booking pointing at an interruption",
+         "UPDATE KTab_LCDTerminal7EK SET IDKolegy = 101 WHERE ID = 106",
+         {{"booking-points-at-a-start-or-helper", {106}}}},
+        {"an automatic booking of another worker than the finish's",
+         "UPDATE KTab_LCDTerminal7EK SET IDZam = 2 WHERE ID = 106",
+         {{"booking-points-at-a-start-or-helper", {106}}}},
+        {"an automatic booking pointing nowhere",
+         "UPDATE KTab_LCDTerminal7EK SET IDKolegy = NULL WHERE ID = 106",
+         {{"booking-points-at-a-start-or-helper", {106}}}},
     };
-    QStringList zkontrolovana;
-    for (const auto& p : pripady) {
-        EXPECT_EQ(popis(poZmene(QString::fromUtf8(p.zmena))), popis(p.ocekavane)) << p.coSeRozbilo;
-        for (const auto& [pravidlo, radky] : p.ocekavane)
-            zkontrolovana.append(pravidlo);
-    }
-    for (const QString& pravidlo : LogInvariants::rules())
-        EXPECT_TRUE(zkontrolovana.contains(pravidlo)) << "no broken log for " << pravidlo.toStdString();
-    EXPECT_EQ(popis(LogInvariants::violations(host)), "(nothing)") << "every change was undone";
+    kazdaKopieJeNahlasena<LogInvariants>(host, pripady);
 }
 
 } // namespace
