@@ -430,6 +430,8 @@ void BM_FinishWithAHelper(benchmark::State& state) {
         state.ResumeTiming();
     }
     zkontrolujChyby(state, z);
+}
+
 // A worker with a long history: 1,000 finished runs an hour apart (each 40 minutes with a
 // 5-minute interruption) and two runs open now, started 30 and 20 minutes ago. Made once per log
 // size; the result is the first open run's start row.
