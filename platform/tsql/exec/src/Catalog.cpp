@@ -419,7 +419,10 @@ bool Catalog::rename(std::int64_t id, const std::string& from, const std::string
     u.bindText(2, from);
     u.bindText(3, to);
     u.step();
-    return sqlite3_changes(db_) > 0;
+    if (sqlite3_changes(db_) == 0)
+        return false;
+    countTableChange(from);
+    return true;
 }
 
 std::int64_t Catalog::insertObject(std::string name, const std::string& schema, const std::string& type,
@@ -576,6 +579,12 @@ void Catalog::forgetKept() {
     keptTables_.clear();
     keptModules_.clear();
     keptGeneration_ = -1;
+    ++tableChanges_;
+}
+
+void Catalog::countTableChange(std::string_view name) {
+    if (!isTableVariableTable(name))
+        ++tableChanges_;
 }
 
 std::optional<TableInfo> Catalog::find(std::string_view key) const {
@@ -754,6 +763,7 @@ void Catalog::store(TableInfo& table) {
     writeIndexes(table);
     syncStorageIndexes(table);
     touch(table.id);
+    countTableChange(table.name);
 }
 
 void Catalog::writeConstraints(TableInfo& table) {
@@ -980,6 +990,7 @@ void Catalog::drop(std::string_view key) {
         s.step();
     }
     run(db_, "DROP TABLE " + table->storageName());
+    countTableChange(table->name);
 }
 
 void Catalog::resetIdentity(const TableInfo& table) {

@@ -127,8 +127,15 @@ public:
     void setColumns(std::int64_t objectId, const std::vector<ColumnInfo>& columns);
 
     // Drops the kept definitions: after a rollback the generation may come back to a value it had
-    // while the definitions were different.
+    // while the definitions were different. Counts as a change of tables: the rollback may have
+    // undone one.
     void forgetKept();
+
+    // This connection's changes of the catalog's tables: made, dropped, renamed or redefined (and
+    // every rollback, which may undo such a change). A statement bound to a table binds again once
+    // the count has moved. Table variables' tables are not counted: they outlast every statement
+    // that can name them.
+    std::uint64_t tableChanges() const noexcept { return tableChanges_; }
 
     std::string schema() const { return schema_; }
     // The storage's column list for the table's columns: "(c0 INTEGER, c1 TEXT COLLATE ...)".
@@ -165,6 +172,7 @@ private:
     void syncStorageIndexes(const TableInfo& table);
     TableInfo load(std::int64_t id, std::string name, std::string owner) const;
     std::int64_t generation() const;
+    void countTableChange(std::string_view name);
     // Forgets the kept definitions when the generation has changed since they were read.
     void keepCurrent() const;
     // The definition kept under that name (at the current generation), else what `read` finds, kept.
@@ -197,6 +205,7 @@ private:
     mutable std::int64_t keptGeneration_ = -1;
     mutable std::map<std::string, std::optional<TableInfo>, std::less<>> keptTables_;
     mutable std::map<std::string, std::optional<Module>, std::less<>> keptModules_;
+    std::uint64_t tableChanges_ = 0;
 };
 
 } // namespace tsql

@@ -263,6 +263,8 @@ int Executor::intValue(const BoundExpr& e, CompiledStatement& c, std::size_t ind
 
 void Executor::bindStatement(const Stmt& s, CompiledStatement& c) {
     Frame& f = frame();
+    const std::uint64_t tempChanges = catalog_.tempTableChanges();
+    const std::uint64_t tempLookups = catalog_.tempTableLookups();
     Binder binder(catalog_, f.scope, BinderOptions{options_.compatibilityLevel});
     const auto slotOf = [&](const std::string& name) {
         const VariableInfo* v = f.scope.find(name);
@@ -406,7 +408,16 @@ void Executor::bindStatement(const Stmt& s, CompiledStatement& c) {
     default:
         break;
     }
+    if (catalog_.tempTableLookups() != tempLookups)
+        c.tempTablesAt = tempChanges;
     c.bound = true;
+}
+
+void Executor::bindCurrent(const Stmt& s, CompiledStatement& c) {
+    if (c.tempTablesAt && *c.tempTablesAt != catalog_.tempTableChanges())
+        forgetBinding(c);
+    if (!c.bound)
+        bindStatement(s, c);
 }
 
 void Executor::bindAll(Frame& f) {
@@ -497,8 +508,7 @@ void Executor::runFrame(Frame& f) {
             }
             case InstructionOp::JumpIfNot: {
                 CompiledStatement& c = f.compiled[f.pc];
-                if (!c.bound)
-                    bindStatement(*i.statement, c);
+                bindCurrent(*i.statement, c);
                 const bool holds = truth(*c.exprs[0], c) == true;
                 lastError_ = 0;
                 // IF resets @@ROWCOUNT once its condition is read (an ELSE IF sees 0).
@@ -512,6 +522,7 @@ void Executor::runFrame(Frame& f) {
                 break;
             case InstructionOp::Return: {
                 CompiledStatement& c = f.compiled[f.pc];
+                bindCurrent(*i.statement, c);
                 if (!c.exprs.empty())
                     f.returnValue = value(*c.exprs[0], c, 0);
                 f.pc = code.size();
@@ -597,8 +608,7 @@ std::optional<HiddenTable> Executor::hideCallersTable(const std::string& name) {
     return hidden;
 }
 
-void Executor::keepTempTable(const std::string& name, std::optional<HiddenTable> hidden,
-                             const CompiledStatement& c) {
+void Executor::keepTempTable(const std::string& name, std::optional<HiddenTable> hidden) {
     if (frames_.size() < 2 || !name.starts_with('#'))
         return;
     if (!hidden) {
@@ -608,7 +618,6 @@ void Executor::keepTempTable(const std::string& name, std::optional<HiddenTable>
     const auto made = catalog_.forName(name).find(name);
     hidden->ownId = made ? made->id : 0;
     frame().hiddenTables.push_back(std::move(*hidden));
-    forgetBindings(frame(), c);
 }
 
 void Executor::showHiddenTables(Frame& f) {

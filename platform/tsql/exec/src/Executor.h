@@ -56,7 +56,9 @@ private:
     };
     struct Cursor {
         std::shared_ptr<const BoundQuery> query;
-        std::shared_ptr<const ParsedCode> source; // keeps the query's frame code alive
+        std::shared_ptr<const ParsedCode> source;  // keeps the query's frame code alive
+        const Stmt* declaration = nullptr;         // the DECLARE CURSOR, in source
+        std::optional<std::uint64_t> tempTablesAt; // as CompiledStatement::tempTablesAt, for query
         std::vector<std::vector<Value>> rows;
         std::size_t position = 0; // 1-based row last fetched; 0 before the first
         bool open = false;
@@ -84,6 +86,9 @@ private:
 
     // Binding.
     void bindStatement(const Stmt& s, CompiledStatement& c);
+    // Binds the statement before it runs when it is not bound, or bound to #tables that have
+    // changed since (made again, dropped, renamed, altered, or touched by a rollback).
+    void bindCurrent(const Stmt& s, CompiledStatement& c);
     void bindAll(Frame& f);
 
     // Frames.
@@ -97,10 +102,10 @@ private:
     // hidden (renamed) so that the name means the new table inside; nullopt when there is none or
     // when this frame made it (then the name is taken, 2714).
     std::optional<HiddenTable> hideCallersTable(const std::string& name);
-    // After a #table has been made: it ends with the frame unless the frame is the batch; when it
-    // hides a caller's, the frame's statements bind again, so that they see the new table.
-    void keepTempTable(const std::string& name, std::optional<HiddenTable> hidden,
-                       const CompiledStatement& c);
+    // After a #table has been made: it ends with the frame unless the frame is the batch. The
+    // statements bound to a caller's table it hides bind again (bindCurrent), so that they see the
+    // new table.
+    void keepTempTable(const std::string& name, std::optional<HiddenTable> hidden);
     void showHiddenTables(Frame& f);
     void dropLocalCursors(std::size_t depth);
     bool handled(const SqlError& e, std::size_t depth);
@@ -177,7 +182,10 @@ private:
 
     // Cursors.
     Cursor& cursor(const Identifier& name);
-    void declareCursor(const DeclareCursorStmt& s, CompiledStatement& c);
+    void declareCursor(const Stmt& s, CompiledStatement& c);
+    // OPEN: the query's rows, read with the query bound again when its #tables have changed since
+    // the cursor was declared.
+    void openCursor(Cursor& k);
     void fetch(const FetchStmt& s);
 
     std::shared_ptr<Database> database_;

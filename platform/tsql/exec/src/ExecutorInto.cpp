@@ -37,7 +37,7 @@ std::int64_t Executor::selectInto(CompiledStatement& c) {
     if (last)
         catalog.setLastIdentity(t.id, last);
     // A #table made inside a procedure or dynamic batch ends with it, as one made by CREATE TABLE.
-    keepTempTable(t.name, std::move(hidden), c);
+    keepTempTable(t.name, std::move(hidden));
     return count;
 }
 

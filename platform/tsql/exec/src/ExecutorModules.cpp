@@ -403,7 +403,8 @@ Executor::Cursor& Executor::cursor(const Identifier& name) {
     return it->second;
 }
 
-void Executor::declareCursor(const DeclareCursorStmt& s, CompiledStatement& c) {
+void Executor::declareCursor(const Stmt& declaration, CompiledStatement& c) {
+    const auto& s = declaration.as<DeclareCursorStmt>();
     bool local = false, scroll = false;
     for (const auto& o : s.options) {
         local = local || o == "LOCAL";
@@ -416,9 +417,34 @@ void Executor::declareCursor(const DeclareCursorStmt& s, CompiledStatement& c) {
     Cursor k;
     k.query = c.query;
     k.source = frame().source;
+    k.declaration = &declaration;
+    k.tempTablesAt = c.tempTablesAt;
     k.scroll = scroll;
     cursors_.emplace(key, std::move(k));
     lastRowCount_ = 1;
+}
+
+void Executor::openCursor(Cursor& k) {
+    if (k.open)
+        throw SqlError(16905, 16, 1, "The cursor is already open.");
+    if (k.tempTablesAt && *k.tempTablesAt != catalog_.tempTableChanges()) {
+        CompiledStatement rebound;
+        bindStatement(*k.declaration, rebound);
+        k.query = rebound.query;
+        k.tempTablesAt = rebound.tempTablesAt;
+    }
+    k.rows.clear();
+    CompiledStatement scratch;
+    const auto columns = k.query->columns;
+    rows(*k.query, scratch, 0, [&](SqliteStatement& st) {
+        std::vector<Value> row;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            row.push_back(st.valueAt(static_cast<int>(i), columns[i].type));
+        k.rows.push_back(std::move(row));
+    });
+    k.position = 0;
+    k.open = true;
+    lastRowCount_ = static_cast<std::int64_t>(k.rows.size());
 }
 
 void Executor::fetch(const FetchStmt& s) {

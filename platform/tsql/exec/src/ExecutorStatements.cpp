@@ -594,8 +594,7 @@ void Executor::setOptions(const SetOptionStmt& o, CompiledStatement& c) {
 }
 
 void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
-    if (!c.bound)
-        bindStatement(s, c);
+    bindCurrent(s, c);
     refuseWriteWhenDoomed(s, c);
     beginImplicitTransaction(s);
     switch (s.kind) {
@@ -643,7 +642,7 @@ void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
                 createTable(s.as<CreateTableStmt>(), frame().source->batch, catalog_);
             },
             !temporary(name));
-        keepTempTable(table, std::move(hidden), c);
+        keepTempTable(table, std::move(hidden));
         warnOfLongKeys(catalog_, table, nullptr, s.pos.line, *result_);
         return;
     }
@@ -724,26 +723,11 @@ void Executor::runStatement(const Stmt& s, CompiledStatement& c) {
         return;
     }
     case StmtKind::DeclareCursor:
-        declareCursor(s.as<DeclareCursorStmt>(), c);
+        declareCursor(s, c);
         return;
-    case StmtKind::OpenCursor: {
-        Cursor& k = cursor(s.as<CursorStmt>().cursor);
-        if (k.open)
-            throw SqlError(16905, 16, 1, "The cursor is already open.");
-        k.rows.clear();
-        CompiledStatement scratch;
-        const auto columns = k.query->columns;
-        rows(*k.query, scratch, 0, [&](SqliteStatement& st) {
-            std::vector<Value> row;
-            for (std::size_t i = 0; i < columns.size(); ++i)
-                row.push_back(st.valueAt(static_cast<int>(i), columns[i].type));
-            k.rows.push_back(std::move(row));
-        });
-        k.position = 0;
-        k.open = true;
-        lastRowCount_ = static_cast<std::int64_t>(k.rows.size());
+    case StmtKind::OpenCursor:
+        openCursor(cursor(s.as<CursorStmt>().cursor));
         return;
-    }
     case StmtKind::Fetch:
         fetch(s.as<FetchStmt>());
         return;

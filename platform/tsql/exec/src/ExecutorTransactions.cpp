@@ -40,7 +40,7 @@ bool readsTable(const QueryBody& b) {
 
 // Whether a table is a table variable's, whose rows no transaction holds.
 bool isTableVariable(const TableInfo& t) {
-    return t.name.starts_with("#~");
+    return isTableVariableTable(t.name);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tsql/binder/VariableScope.h"
 #include "tsql/codegen/SqlGenerator.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,22 @@ struct CompiledStatement {
     // EXEC: which parameter each argument goes to is decided when the procedure is found.
     std::vector<std::string> argumentNames;
     std::vector<bool> argumentOutput;
+    // When its binding named a #table: the count of the session's #table changes it was bound at.
+    // Once the count has moved (a #table made, dropped, renamed or altered, or a rollback) it binds
+    // again before it runs, so that it finds the #tables as they are then, not a table since dropped.
+    std::optional<std::uint64_t> tempTablesAt;
 };
+
+// Forgets the bound form of a statement, so that it binds again when it runs. A declaration keeps
+// the slots of its variables, which stay declared.
+inline void forgetBinding(CompiledStatement& c) {
+    CompiledStatement unbound;
+    if (c.declared) {
+        unbound.declared = true;
+        unbound.slots = std::move(c.slots);
+    }
+    c = std::move(unbound);
+}
 
 // A parsed module or batch whose syntax tree the frames running it point into.
 struct ParsedCode {
@@ -87,20 +103,12 @@ struct Frame {
     bool isModule() const { return source && source->inModule; }
 };
 
-// A table's columns, constraints or indexes changed, or a name came to mean another table: the
-// frame's other statements bind again when they run, so that they see the tables as they are now.
-// A declaration keeps the slots of its variables, which stay declared.
+// A table's columns, constraints or indexes changed: the frame's other statements bind again when
+// they run, so that they see the tables as they are now.
 inline void forgetBindings(Frame& f, const CompiledStatement& running) {
-    for (CompiledStatement& other : f.compiled) {
-        if (&other == &running)
-            continue;
-        CompiledStatement unbound;
-        if (other.declared) {
-            unbound.declared = true;
-            unbound.slots = std::move(other.slots);
-        }
-        other = std::move(unbound);
-    }
+    for (CompiledStatement& other : f.compiled)
+        if (&other != &running)
+            forgetBinding(other);
 }
 
 } // namespace tsql

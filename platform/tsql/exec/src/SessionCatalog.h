@@ -7,6 +7,7 @@
 
 #include "tsql/binder/TableInfo.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace tsql {
@@ -32,8 +33,16 @@ public:
     std::optional<TableInfo> findTable(std::string_view name) const override {
         if (auto view = findSystemView(name))
             return view;
+        if (name.starts_with('#') && !isTableVariableTable(name))
+            ++tempTableLookups_;
         return forName(name).find(name);
     }
+
+    // The changes of the session's #tables (Catalog::tableChanges), and how many times a #table has
+    // been looked up by name: a statement whose binding looked one up is bound to the #tables as
+    // they were at that count of changes.
+    std::uint64_t tempTableChanges() const noexcept { return temp_.tableChanges(); }
+    std::uint64_t tempTableLookups() const noexcept { return tempTableLookups_; }
 
     std::optional<ViewInfo> findView(std::string_view name) const override {
         if (name.starts_with('#'))
@@ -71,6 +80,7 @@ private:
     sqlite3* db_;
     Catalog main_;
     Catalog temp_;
+    mutable std::uint64_t tempTableLookups_ = 0;
 };
 
 } // namespace tsql

@@ -113,6 +113,11 @@ struct ViewInfo {
     std::string definition;
 };
 
+// The table of a table variable lives among the session's #tables under a name no batch can write.
+inline bool isTableVariableTable(std::string_view name) {
+    return name.starts_with("#~");
+}
+
 class CatalogReader {
 public:
     virtual ~CatalogReader() = default;
