@@ -653,9 +653,15 @@ CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDZam__IDPracoviste] ON [KTa
 GO
 CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDZam__IDKolegy] ON [KTab_LCDTerminal7EK]([IDZam],[IDKolegy]) 
 GO
+CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDZam__IDPrikaz] ON [KTab_LCDTerminal7EK]([IDZam],[IDPrikaz]) 
+GO
 CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDKolegy] ON [KTab_LCDTerminal7EK]([IDKolegy]) 
 GO
 CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__PomocnikProIDKolegy] ON [KTab_LCDTerminal7EK]([PomocnikProIDKolegy]) 
+GO
+CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__ID1] ON [KTab_LCDTerminal7EK]([ID1]) 
+GO
+CREATE NONCLUSTERED INDEX [IX__KTab_LCDTerminal7EK__IDZam__DatumPor] ON [KTab_LCDTerminal7EK]([IDZam],[DatumPor]) 
 GO
 IF @@TRANCOUNT > 0 COMMIT TRANSACTION
 GO
@@ -1783,11 +1789,14 @@ AS
 SET NOCOUNT ON
 DECLARE @KusyOdvest NUMERIC(19,6), @KusyOdvestAkt NUMERIC(19,6), @IDPrP INT, @DokladPrP INT, @AltPrP NCHAR(1),
   @Dilec INT, @Operace NVARCHAR(4), @PrvniOperace BIT, @Kusy_zad NUMERIC(19,6), @Kusy_real NUMERIC(19,6),
-  @TAC_J_S NUMERIC(19,6), @ID1 INT, @IDPracoviste INT, @IDMzdy INT, @Chyba NVARCHAR(400), @Err INT
+  @TAC_J_S NUMERIC(19,6), @ID1 INT, @IDPracoviste INT, @IDMzdy INT, @Chyba NVARCHAR(400), @Err INT,
+  @VlastniTransakce BIT
 SET @KusyOdvest = ISNULL(@Kusy_odv, 0) + ISNULL(@Kusy_zmt, 0) - ISNULL((
   SELECT prp.KusyPredOperaci FROM TabPrPostup prp
   WHERE prp.IDPrikaz = @IDPRikaz AND prp.Doklad = @Doklad AND prp.Alt = @Alt AND prp.IDOdchylkyDo IS NULL), 0)
-IF @KusyOdvest <= 0 RETURN 0
+IF ISNULL(@KusyOdvest, 0) <= 0 RETURN 0
+SET @VlastniTransakce = CASE WHEN @@TRANCOUNT = 0 THEN 1 ELSE 0 END
+IF @VlastniTransakce = 1 BEGIN TRANSACTION
 DECLARE predchozi CURSOR LOCAL FAST_FORWARD FOR
   SELECT prp.ID, prp.Doklad, prp.Alt FROM TabPrPostup prp
   WHERE prp.IDPrikaz = @IDPRikaz AND prp.Prednastaveno = 1 AND prp.IDOdchylkyDo IS NULL AND prp.Kusy_zad > 0.0
@@ -1807,7 +1816,7 @@ BEGIN
     SET @PrvniOperace = CASE WHEN EXISTS (SELECT * FROM TabPrPostup o WHERE o.IDPrikaz = @IDPRikaz AND o.Dilec = @Dilec
       AND o.IDOdchylkyDo IS NULL AND o.Operace < @Operace) THEN 0 ELSE 1 END
     SET @Chyba = NULL
-    SELECT @Chyba = N'Na operaci ' + ISNULL(@Operace, N'') + N' není odvedeno dostatečné množství: '
+    SELECT TOP 1 @Chyba = N'Na operaci ' + ISNULL(@Operace, N'') + N' není odvedeno dostatečné množství: '
       + ISNULL(kz.SkupZbo, N'') + N' ' + ISNULL(kz.RegCis, N'') + N' ' + ISNULL(kz.Nazev1, N'')
     FROM TabPrKVazby prkv
     INNER JOIN TabKmenZbozi kz ON kz.ID = prkv.nizsi
@@ -1819,28 +1828,31 @@ BEGIN
       AND ISNULL(prkv.Mnoz_skut_realizovane, 0) + 0.1 < CASE WHEN mj.Nedelitelna = 1
         THEN CEILING(prkv.mnoz_zad * (@KusyOdvestAkt + @Kusy_real) / @Kusy_zad)
         ELSE ROUND(prkv.mnoz_zad * (@KusyOdvestAkt + @Kusy_real) / @Kusy_zad, 4, 1) END
-    ORDER BY kz.Nazev1
-    IF @Chyba IS NOT NULL
-    BEGIN
-      RAISERROR(N'%s', 16, 1, @Chyba)
-      RETURN 1
-    END
+    ORDER BY kz.Nazev1 DESC, prkv.ID DESC
+    IF @Chyba IS NOT NULL GOTO CHYBA
     SET @IDMzdy = 0
     EXEC @IDMzdy = hp_EvidenceOperace @IDPrikaz = @IDPRikaz, @Doklad = @DokladPrP, @Alt = @AltPrP,
       @Kusy_odv = @KusyOdvestAkt, @Sk_Cas_S = @TAC_J_S, @Sk_Cas_Obsluhy_S = @TAC_J_S, @IDZam = @IDZam
     SET @Err = @@ERROR
-    IF @Err <> 0 OR ISNULL(@IDMzdy, 0) = 0 RETURN 1
+    IF @Err <> 0 OR ISNULL(@IDMzdy, 0) = 0 GOTO CHYBA
     INSERT INTO KTab_LCDTerminal7EK (IDKolegy, Akce, DatumPor, IDZam, IDPracoviste, IDPrikaz, Doklad, Alt, ID1,
       KusyDobre, KusySpatne_neopr, CelkCasS, S_cas_obsluhy_s, Sk_Strojni_Cas)
     VALUES (@IDLogLCDUkonceni, 70, GETDATE(), @IDZam, @IDPracoviste, @IDPRikaz, @DokladPrP, @AltPrP, @ID1,
       @KusyOdvestAkt, 0, CONVERT(INT, @TAC_J_S), CONVERT(INT, @TAC_J_S), CONVERT(INT, @TAC_J_S))
-    IF @@ERROR <> 0 RETURN 1
+    IF @@ERROR <> 0 GOTO CHYBA
   END
   FETCH NEXT FROM predchozi INTO @IDPrP, @DokladPrP, @AltPrP
 END
 CLOSE predchozi
 DEALLOCATE predchozi
+IF @VlastniTransakce = 1 COMMIT TRANSACTION
 RETURN 0
+CHYBA:
+CLOSE predchozi
+DEALLOCATE predchozi
+IF @VlastniTransakce = 1 AND @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+IF @Chyba IS NOT NULL RAISERROR(N'%s', 16, 1, @Chyba)
+RETURN 1
 GO
 GRANT ALL ON [dbo].[KEP_EvidencePredeslychOperaci] TO PUBLIC
 GO
@@ -1850,44 +1862,46 @@ CREATE PROCEDURE dbo.KEP_GENERUJ_VCProTisk
 AS
 SET NOCOUNT ON
 DECLARE @Sklad NVARCHAR(30), @IDKmenZbozi INT, @IDStavSkladu INT, @RegCis NVARCHAR(30), @Posledni NVARCHAR(100),
-  @Poradi INT, @Zbyva INT, @VyrCislo NVARCHAR(100), @IDVC INT, @IDVCPrikaz INT
+  @Poradi INT, @Zbyva INT, @VyrCislo NVARCHAR(100), @IDVC INT, @IDVCPrikaz INT, @Zamek INT
 SELECT @Sklad = p.KmenoveStredisko, @IDKmenZbozi = p.IDTabKmen FROM TabPrikaz p WHERE p.ID = @IDPrikaz
 IF ISNULL(@Sklad, N'') = N''
 BEGIN
   RAISERROR(N'Na příkaze není zadán sklad pro odvedení.', 16, 1)
   RETURN 1
 END
-IF NOT EXISTS (SELECT * FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi)
-  INSERT INTO TabStavSkladu (IDSklad, IDKmenZbozi) VALUES (@Sklad, @IDKmenZbozi)
-SELECT @IDStavSkladu = ss.ID FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi
-SELECT @RegCis = kz.RegCis FROM TabKmenZbozi kz WHERE kz.ID = @IDKmenZbozi
-SET @RegCis = ISNULL(@RegCis, N'')
 DELETE FROM #VyrCis_IDs
-BEGIN TRANSACTION
-SELECT @Posledni = MAX(vc.Nazev1) FROM hvw_Dunar_VyrCS_CZsSK vc
-WHERE LEFT(vc.Nazev1, LEN(@RegCis)) = @RegCis AND LEN(vc.Nazev1) = LEN(@RegCis) + 9
-  AND RIGHT(vc.Nazev1, 9) NOT LIKE N'%[^0-9]%'
-SET @Poradi = CASE WHEN @Posledni IS NULL THEN 1 ELSE CAST(RIGHT(@Posledni, 9) AS INT) + 1 END
-SET @Zbyva = @Pocet
-WHILE @Zbyva > 0
-BEGIN
-  SET @VyrCislo = @RegCis + RIGHT(N'000000000' + CAST(@Poradi AS NVARCHAR(10)), 9)
-  INSERT INTO TabVyrCS (IDStavSkladu, Nazev1) VALUES (@IDStavSkladu, @VyrCislo)
-  IF @@ERROR <> 0 GOTO CHYBA
-  SET @IDVC = SCOPE_IDENTITY()
-  INSERT INTO TabVyrCisPrikaz (IDPrikaz, VyrCislo, Mnozstvi) VALUES (@IDPrikaz, @VyrCislo, 1)
-  IF @@ERROR <> 0 GOTO CHYBA
-  SET @IDVCPrikaz = SCOPE_IDENTITY()
-  INSERT INTO #VyrCis_IDs (IDVC, IDVCPrikaz) VALUES (@IDVC, @IDVCPrikaz)
-  SET @Poradi = @Poradi + 1
-  SET @Zbyva = @Zbyva - 1
-END
-COMMIT TRANSACTION
+BEGIN TRY
+  BEGIN TRANSACTION
+  SELECT @Zamek = kz.ID, @RegCis = kz.RegCis FROM TabKmenZbozi kz WITH (UPDLOCK, HOLDLOCK) WHERE kz.ID = @IDKmenZbozi
+  SET @RegCis = ISNULL(@RegCis, N'')
+  IF NOT EXISTS (SELECT * FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi)
+    INSERT INTO TabStavSkladu (IDSklad, IDKmenZbozi) VALUES (@Sklad, @IDKmenZbozi)
+  SELECT @IDStavSkladu = ss.ID FROM TabStavSkladu ss WHERE ss.IDSklad = @Sklad AND ss.IDKmenZbozi = @IDKmenZbozi
+  SELECT @Posledni = MAX(vc.Nazev1) FROM hvw_Dunar_VyrCS_CZsSK vc
+  WHERE LEFT(vc.Nazev1, LEN(@RegCis)) = @RegCis AND LEN(vc.Nazev1) = LEN(@RegCis) + 9
+    AND RIGHT(vc.Nazev1, 9) NOT LIKE N'%[^0-9]%'
+  SET @Poradi = CASE WHEN @Posledni IS NULL THEN 1 ELSE CAST(RIGHT(@Posledni, 9) AS INT) + 1 END
+  SET @Zbyva = @Pocet
+  WHILE @Zbyva > 0
+  BEGIN
+    SET @VyrCislo = @RegCis + RIGHT(N'000000000' + CAST(@Poradi AS NVARCHAR(10)), 9)
+    INSERT INTO TabVyrCS (IDStavSkladu, Nazev1) VALUES (@IDStavSkladu, @VyrCislo)
+    SET @IDVC = SCOPE_IDENTITY()
+    INSERT INTO TabVyrCisPrikaz (IDPrikaz, VyrCislo, Mnozstvi) VALUES (@IDPrikaz, @VyrCislo, 1)
+    SET @IDVCPrikaz = SCOPE_IDENTITY()
+    INSERT INTO #VyrCis_IDs (IDVC, IDVCPrikaz) VALUES (@IDVC, @IDVCPrikaz)
+    SET @Poradi = @Poradi + 1
+    SET @Zbyva = @Zbyva - 1
+  END
+  COMMIT TRANSACTION
+END TRY
+BEGIN CATCH
+  IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
+  DELETE FROM #VyrCis_IDs
+  RAISERROR(N'Chyba při generování výrobních čísel', 16, 1)
+  RETURN 1
+END CATCH
 RETURN 0
-CHYBA:
-IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION
-RAISERROR(N'Chyba při generování výrobních čísel', 16, 1)
-RETURN 1
 GO
 GRANT ALL ON [dbo].[KEP_GENERUJ_VCProTisk] TO PUBLIC
 GO
@@ -1896,40 +1910,52 @@ CREATE PROCEDURE dbo.KEP_SkutecnyCasZamestnance
   @IDTermZahajeni INT
 AS
 SET NOCOUNT ON
-DECLARE @DatumOd DATETIME, @DatumDo DATETIME, @IDZam INT, @ID1Evidovane INT, @Uzavreno BIT,
+DECLARE @DatumOd DATETIME, @DatumDo DATETIME, @IDZam INT, @ID1Evidovane INT,
   @P INT, @F INT, @Predchozi DATETIME, @Celkem NUMERIC(19,6), @EvAkce INT, @EvDatum DATETIME, @EvID1 INT
 SELECT @DatumOd = z.DatumPor, @IDZam = z.IDZam,
   @ID1Evidovane = CASE WHEN z.Akce = 40
-    THEN (SELECT h.ID1 FROM KTab_LCDTerminal7EK h WHERE h.ID = z.PomocnikProIDKolegy) ELSE z.ID1 END
+    THEN (SELECT h.ID1 FROM KTab_LCDTerminal7EK h WHERE h.ID = z.PomocnikProIDKolegy AND h.Akce = 10) ELSE z.ID1 END
 FROM KTab_LCDTerminal7EK z WHERE z.ID = @IDTermZahajeni AND z.Akce IN (10, 40)
-SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
-SET @Uzavreno = CASE WHEN @DatumDo IS NULL THEN 0 ELSE 1 END
-IF @DatumDo IS NULL SET @DatumDo = GETDATE()
-IF @DatumOd IS NULL OR @IDZam IS NULL OR @DatumDo < @DatumOd
+IF @DatumOd IS NULL OR @IDZam IS NULL OR @ID1Evidovane IS NULL
 BEGIN
   RAISERROR(N'Jeden z parametrů není správně zadán', 16, 1)
   RETURN 1
 END
-DECLARE @Behy TABLE (ID1 INT NOT NULL PRIMARY KEY)
-INSERT INTO @Behy (ID1)
-SELECT s.ID1 FROM KTab_LCDTerminal7EK s
-WHERE s.Akce = 10 AND s.IDZam = @IDZam AND s.ID1 IS NOT NULL AND s.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = s.IDKolegy AND k.Akce = 11 AND k.DatumPor <= @DatumOd)
-UNION
-SELECT h.ID1 FROM KTab_LCDTerminal7EK p
-INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
-WHERE p.Akce = 40 AND p.IDZam = @IDZam AND h.ID1 IS NOT NULL AND p.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = p.IDKolegy AND k.Akce = 41 AND k.DatumPor <= @DatumOd)
-CREATE TABLE #CasovaOsa (ID INT IDENTITY(1,1) NOT NULL, akce INT NULL, Datum DATETIME NULL, ID1 INT NULL)
-INSERT INTO #CasovaOsa (akce, Datum, ID1)
-SELECT t.Akce, t.DatumPor, t.ID1 FROM KTab_LCDTerminal7EK t INNER JOIN @Behy b ON b.ID1 = t.ID1 ORDER BY t.DatumPor, t.ID
-IF @Uzavreno = 0
-  INSERT INTO #CasovaOsa (akce, Datum, ID1) VALUES (11, @DatumDo, @ID1Evidovane)
-UPDATE #CasovaOsa SET Datum = @DatumOd WHERE Datum < @DatumOd
-UPDATE #CasovaOsa SET Datum = @DatumDo WHERE Datum > @DatumDo
+SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
+IF @DatumDo IS NULL SET @DatumDo = GETDATE()
+IF @DatumDo < @DatumOd SET @DatumDo = @DatumOd
+CREATE TABLE #CasovaOsa (akce INT NULL, Datum DATETIME NULL, ID1 INT NULL, IDLogu INT NULL)
+INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu)
+SELECT t.Akce, CASE WHEN t.DatumPor < @DatumOd THEN @DatumOd WHEN t.DatumPor > @DatumDo THEN @DatumDo
+  ELSE t.DatumPor END, t.ID1, t.ID
+FROM KTab_LCDTerminal7EK t
+WHERE t.Akce IN (10, 11, 20, 21, 30, 31) AND t.ID1 IN (
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.DatumPor >= @DatumOd AND s.DatumPor < @DatumDo AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy IS NULL AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy < 0 AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK s ON s.ID = k.IDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 11 AND s.Akce = 10 AND s.DatumPor < @DatumDo
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.DatumPor >= @DatumOd AND p.DatumPor < @DatumDo AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.IDKolegy IS NULL AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK p ON p.ID = k.IDKolegy
+  INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 41 AND p.Akce = 40 AND p.DatumPor < @DatumDo)
+INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu) VALUES (11, @DatumDo, @ID1Evidovane, NULL)
 SELECT @P = 0, @F = 0, @Celkem = 0
 SELECT @Predchozi = MIN(Datum) FROM #CasovaOsa
-DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa ORDER BY Datum, ID
+DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa
+  ORDER BY Datum, CASE WHEN IDLogu IS NULL THEN 1 ELSE 0 END, IDLogu
 OPEN osa
 FETCH NEXT FROM osa INTO @EvAkce, @EvDatum, @EvID1
 WHILE @@FETCH_STATUS = 0
@@ -1957,20 +1983,28 @@ AS
 SET NOCOUNT ON
 SET XACT_ABORT ON
 DECLARE @CasDo DATETIME, @CasDoRadku DATETIME, @CasOd DATETIME, @IDPomocnika INT, @IDZahajeni INT, @CelkCasS INT,
-  @IDUkonceni INT, @VlastniTransakce BIT
+  @IDUkonceni INT, @VlastniTransakce BIT, @IDZamZahajeni INT, @IDPracovisteZahajeni INT, @Sdruzujici BIT
 SET @CasDo = GETDATE()
 SET @VlastniTransakce = CASE WHEN @@TRANCOUNT = 0 THEN 1 ELSE 0 END
 IF @VlastniTransakce = 1 BEGIN TRANSACTION
+SELECT @IDZamZahajeni = m.IDZam, @IDPracovisteZahajeni = m.IDPracoviste,
+  @Sdruzujici = CASE WHEN EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)
+    THEN 1 ELSE 0 END
+FROM KTab_LCDTerminal7EK m
+WHERE m.ID = @IDLogLCD AND m.Akce = 10
 DECLARE @Pomocnici TABLE (ID INT NOT NULL PRIMARY KEY)
 INSERT INTO @Pomocnici (ID)
-SELECT DISTINCT p.ID
-FROM KTab_LCDTerminal7EK m
-INNER JOIN KTab_LCDTerminal7EK z ON z.Akce = 10 AND z.IDZam = m.IDZam AND ISNULL(z.IDKolegy, 0) <= 0
-  AND (z.ID = m.ID OR (z.IDPracoviste = m.IDPracoviste
-    AND EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)))
-INNER JOIN KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK) ON p.PomocnikProIDKolegy = z.ID AND p.Akce = 40
-  AND ISNULL(p.IDKolegy, 0) <= 0
-WHERE m.ID = @IDLogLCD AND m.Akce = 10 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
+SELECT p.ID
+FROM KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK)
+WHERE p.PomocnikProIDKolegy IN (
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy IS NULL AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni))
+    UNION ALL
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy <= 0 AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni)))
+  AND p.Akce = 40 AND ISNULL(p.IDKolegy, 0) <= 0 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
 DECLARE pomocnici CURSOR LOCAL FAST_FORWARD FOR SELECT ID FROM @Pomocnici ORDER BY ID
 OPEN pomocnici
 FETCH NEXT FROM pomocnici INTO @IDPomocnika

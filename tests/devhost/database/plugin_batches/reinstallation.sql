@@ -595,6 +595,27 @@ AND index_id = 5
 AND is_included_column = 1
 ORDER BY index_column_id
 GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 6
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 7
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 8
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
 /* Kontrola def.přehledů a externích akcí */
 GO
 BEGIN TRANSACTION

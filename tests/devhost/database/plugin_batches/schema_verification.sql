@@ -631,6 +631,27 @@ ORDER BY index_column_id
 GO
 SELECT COL_NAME(object_id, column_id)
 FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 6
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 7
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
+WHERE object_id = 394
+AND index_id = 8
+AND is_included_column = 1
+ORDER BY index_column_id
+GO
+SELECT COL_NAME(object_id, column_id)
+FROM sys.index_columns
 WHERE object_id = 402
 AND index_id = 3
 AND is_included_column = 1
@@ -1779,20 +1800,28 @@ AS
 SET NOCOUNT ON
 SET XACT_ABORT ON
 DECLARE @CasDo DATETIME, @CasDoRadku DATETIME, @CasOd DATETIME, @IDPomocnika INT, @IDZahajeni INT, @CelkCasS INT,
-  @IDUkonceni INT, @VlastniTransakce BIT
+  @IDUkonceni INT, @VlastniTransakce BIT, @IDZamZahajeni INT, @IDPracovisteZahajeni INT, @Sdruzujici BIT
 SET @CasDo = GETDATE()
 SET @VlastniTransakce = CASE WHEN @@TRANCOUNT = 0 THEN 1 ELSE 0 END
 IF @VlastniTransakce = 1 BEGIN TRANSACTION
+SELECT @IDZamZahajeni = m.IDZam, @IDPracovisteZahajeni = m.IDPracoviste,
+  @Sdruzujici = CASE WHEN EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)
+    THEN 1 ELSE 0 END
+FROM KTab_LCDTerminal7EK m
+WHERE m.ID = @IDLogLCD AND m.Akce = 10
 DECLARE @Pomocnici TABLE (ID INT NOT NULL PRIMARY KEY)
 INSERT INTO @Pomocnici (ID)
-SELECT DISTINCT p.ID
-FROM KTab_LCDTerminal7EK m
-INNER JOIN KTab_LCDTerminal7EK z ON z.Akce = 10 AND z.IDZam = m.IDZam AND ISNULL(z.IDKolegy, 0) <= 0
-  AND (z.ID = m.ID OR (z.IDPracoviste = m.IDPracoviste
-    AND EXISTS (SELECT * FROM TabCPraco_EXT e WHERE e.ID = m.IDPracoviste AND e._SdruzeniOperaci = 1)))
-INNER JOIN KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK) ON p.PomocnikProIDKolegy = z.ID AND p.Akce = 40
-  AND ISNULL(p.IDKolegy, 0) <= 0
-WHERE m.ID = @IDLogLCD AND m.Akce = 10 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
+SELECT p.ID
+FROM KTab_LCDTerminal7EK p WITH (UPDLOCK, HOLDLOCK)
+WHERE p.PomocnikProIDKolegy IN (
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy IS NULL AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni))
+    UNION ALL
+    SELECT z.ID FROM KTab_LCDTerminal7EK z
+    WHERE z.IDZam = @IDZamZahajeni AND z.IDKolegy <= 0 AND z.Akce = 10
+      AND (z.ID = @IDLogLCD OR (@Sdruzujici = 1 AND z.IDPracoviste = @IDPracovisteZahajeni)))
+  AND p.Akce = 40 AND ISNULL(p.IDKolegy, 0) <= 0 AND (@IDZam IS NULL OR p.IDZam = @IDZam)
 DECLARE pomocnici CURSOR LOCAL FAST_FORWARD FOR SELECT ID FROM @Pomocnici ORDER BY ID
 OPEN pomocnici
 FETCH NEXT FROM pomocnici INTO @IDPomocnika
@@ -1824,40 +1853,52 @@ CREATE PROCEDURE dbo.KEP_SkutecnyCasZamestnance
   @IDTermZahajeni INT
 AS
 SET NOCOUNT ON
-DECLARE @DatumOd DATETIME, @DatumDo DATETIME, @IDZam INT, @ID1Evidovane INT, @Uzavreno BIT,
+DECLARE @DatumOd DATETIME, @DatumDo DATETIME, @IDZam INT, @ID1Evidovane INT,
   @P INT, @F INT, @Predchozi DATETIME, @Celkem NUMERIC(19,6), @EvAkce INT, @EvDatum DATETIME, @EvID1 INT
 SELECT @DatumOd = z.DatumPor, @IDZam = z.IDZam,
   @ID1Evidovane = CASE WHEN z.Akce = 40
-    THEN (SELECT h.ID1 FROM KTab_LCDTerminal7EK h WHERE h.ID = z.PomocnikProIDKolegy) ELSE z.ID1 END
+    THEN (SELECT h.ID1 FROM KTab_LCDTerminal7EK h WHERE h.ID = z.PomocnikProIDKolegy AND h.Akce = 10) ELSE z.ID1 END
 FROM KTab_LCDTerminal7EK z WHERE z.ID = @IDTermZahajeni AND z.Akce IN (10, 40)
-SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
-SET @Uzavreno = CASE WHEN @DatumDo IS NULL THEN 0 ELSE 1 END
-IF @DatumDo IS NULL SET @DatumDo = GETDATE()
-IF @DatumOd IS NULL OR @IDZam IS NULL OR @DatumDo < @DatumOd
+IF @DatumOd IS NULL OR @IDZam IS NULL OR @ID1Evidovane IS NULL
 BEGIN
   RAISERROR(N'Jeden z parametrů není správně zadán', 16, 1)
   RETURN 1
 END
-DECLARE @Behy TABLE (ID1 INT NOT NULL PRIMARY KEY)
-INSERT INTO @Behy (ID1)
-SELECT s.ID1 FROM KTab_LCDTerminal7EK s
-WHERE s.Akce = 10 AND s.IDZam = @IDZam AND s.ID1 IS NOT NULL AND s.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = s.IDKolegy AND k.Akce = 11 AND k.DatumPor <= @DatumOd)
-UNION
-SELECT h.ID1 FROM KTab_LCDTerminal7EK p
-INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
-WHERE p.Akce = 40 AND p.IDZam = @IDZam AND h.ID1 IS NOT NULL AND p.DatumPor < @DatumDo
-  AND NOT EXISTS (SELECT * FROM KTab_LCDTerminal7EK k WHERE k.ID = p.IDKolegy AND k.Akce = 41 AND k.DatumPor <= @DatumOd)
-CREATE TABLE #CasovaOsa (ID INT IDENTITY(1,1) NOT NULL, akce INT NULL, Datum DATETIME NULL, ID1 INT NULL)
-INSERT INTO #CasovaOsa (akce, Datum, ID1)
-SELECT t.Akce, t.DatumPor, t.ID1 FROM KTab_LCDTerminal7EK t INNER JOIN @Behy b ON b.ID1 = t.ID1 ORDER BY t.DatumPor, t.ID
-IF @Uzavreno = 0
-  INSERT INTO #CasovaOsa (akce, Datum, ID1) VALUES (11, @DatumDo, @ID1Evidovane)
-UPDATE #CasovaOsa SET Datum = @DatumOd WHERE Datum < @DatumOd
-UPDATE #CasovaOsa SET Datum = @DatumDo WHERE Datum > @DatumDo
+SELECT @DatumDo = k.DatumPor FROM KTab_LCDTerminal7EK k WHERE k.IDKolegy = @IDTermZahajeni AND k.Akce IN (11, 41)
+IF @DatumDo IS NULL SET @DatumDo = GETDATE()
+IF @DatumDo < @DatumOd SET @DatumDo = @DatumOd
+CREATE TABLE #CasovaOsa (akce INT NULL, Datum DATETIME NULL, ID1 INT NULL, IDLogu INT NULL)
+INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu)
+SELECT t.Akce, CASE WHEN t.DatumPor < @DatumOd THEN @DatumOd WHEN t.DatumPor > @DatumDo THEN @DatumDo
+  ELSE t.DatumPor END, t.ID1, t.ID
+FROM KTab_LCDTerminal7EK t
+WHERE t.Akce IN (10, 11, 20, 21, 30, 31) AND t.ID1 IN (
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.DatumPor >= @DatumOd AND s.DatumPor < @DatumDo AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy IS NULL AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK s
+  WHERE s.IDZam = @IDZam AND s.IDKolegy < 0 AND s.Akce = 10
+  UNION ALL
+  SELECT s.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK s ON s.ID = k.IDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 11 AND s.Akce = 10 AND s.DatumPor < @DatumDo
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.DatumPor >= @DatumOd AND p.DatumPor < @DatumDo AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK p INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE p.IDZam = @IDZam AND p.IDKolegy IS NULL AND p.Akce = 40
+  UNION ALL
+  SELECT h.ID1 FROM KTab_LCDTerminal7EK k INNER JOIN KTab_LCDTerminal7EK p ON p.ID = k.IDKolegy
+  INNER JOIN KTab_LCDTerminal7EK h ON h.ID = p.PomocnikProIDKolegy
+  WHERE k.IDZam = @IDZam AND k.DatumPor > @DatumOd AND k.Akce = 41 AND p.Akce = 40 AND p.DatumPor < @DatumDo)
+INSERT INTO #CasovaOsa (akce, Datum, ID1, IDLogu) VALUES (11, @DatumDo, @ID1Evidovane, NULL)
 SELECT @P = 0, @F = 0, @Celkem = 0
 SELECT @Predchozi = MIN(Datum) FROM #CasovaOsa
-DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa ORDER BY Datum, ID
+DECLARE osa CURSOR LOCAL FAST_FORWARD FOR SELECT akce, Datum, ID1 FROM #CasovaOsa
+  ORDER BY Datum, CASE WHEN IDLogu IS NULL THEN 1 ELSE 0 END, IDLogu
 OPEN osa
 FETCH NEXT FROM osa INTO @EvAkce, @EvDatum, @EvID1
 WHILE @@FETCH_STATUS = 0
