@@ -48,6 +48,7 @@ namespace {
 constexpr int kRadkuNaBeh = 8;
 constexpr int kPracovnik = 107; // employee number; his ID is 7
 constexpr std::int32_t kIdPomocnika = 8;
+constexpr std::int32_t kIdDruhehoPomocnika = 9;
 
 // The rows of one finished run, by position: action, the position its IDKolegy points to (0 for
 // none), whether it carries ID1, whether it is the helper's row, CelkCasS, seconds after the start.
@@ -391,20 +392,48 @@ void BM_HelperOut(benchmark::State& state) {
     zkontrolujChyby(state, z);
 }
 
+// What a finish changes outside the log, saved before the timing and put back after each round:
+// the wage records it booked and the routing rows of the finished runs' orders.
+class ZalohaUkonceni {
+public:
+    ZalohaUkonceni(const Zavod& z, int prvniBeh, int posledniBeh)
+        : z_(z), mzdy_(cislo(z.host, QStringLiteral("SELECT ISNULL(MAX(ID),0) FROM TabPrikazMzdyAZmetky"))) {
+        z.host.execSql(test::rawSql(
+            QStringLiteral("IF OBJECT_ID(N'tempdb..#ZalohaPostupu') IS NOT NULL DROP TABLE #ZalohaPostupu\r"
+                           "SELECT ID, Kusy_real, Kusy_zmet, KusyPredOperaci, Kusy_zive, Uzavreno INTO "
+                           "#ZalohaPostupu\r"
+                           "FROM TabPrPostup WHERE IDPrikaz IN (SELECT IDPrikaz FROM KTab_LCDTerminal7EK "
+                           "WHERE ID BETWEEN %1 AND %2)")
+                .arg(prvniBeh)
+                .arg(posledniBeh)));
+    }
+    int zapsaneMzdy() const {
+        return cislo(z_.host,
+                     QStringLiteral("SELECT COUNT(*) FROM TabPrikazMzdyAZmetky WHERE ID>%1").arg(mzdy_));
+    }
+    void obnov() const {
+        z_.obnov();
+        z_.host.execSql(
+            test::rawSql(QStringLiteral("DELETE FROM TabPrikazMzdyAZmetky WHERE ID>%1\r"
+                                        "UPDATE p SET Kusy_real=z.Kusy_real, Kusy_zmet=z.Kusy_zmet, "
+                                        "KusyPredOperaci=z.KusyPredOperaci,\r"
+                                        "  Kusy_zive=z.Kusy_zive, Uzavreno=z.Uzavreno FROM TabPrPostup p "
+                                        "INNER JOIN #ZalohaPostupu z ON z.ID=p.ID")
+                             .arg(mzdy_)));
+    }
+
+private:
+    const Zavod& z_;
+    int mzdy_;
+};
+
 // Finishing one started run at the plain workplace with one helper who joined it: the helper ended,
-// the split, the actual times from the time axis, two wage records, the finish rows. The wage
-// records, the routing rows of the run's order and the log are put back outside the timing.
+// the split, the actual times from the time axis, two wage records, the finish rows, the stock
+// documents. The wage records, the routing rows of the run's order and the log are put back outside
+// the timing.
 void BM_FinishWithAHelper(benchmark::State& state) {
     Zavod& z = zavod(state);
-    const int prikaz = cislo(
-        z.host, QStringLiteral("SELECT IDPrikaz FROM KTab_LCDTerminal7EK WHERE ID=%1").arg(z.behObycejny));
-    const int mzdy = cislo(z.host, QStringLiteral("SELECT ISNULL(MAX(ID),0) FROM TabPrikazMzdyAZmetky"));
-    z.host.execSql(test::rawSql(
-        QStringLiteral(
-            "IF OBJECT_ID(N'tempdb..#ZalohaPostupu') IS NOT NULL DROP TABLE #ZalohaPostupu\r"
-            "SELECT ID, Kusy_real, Kusy_zmet, KusyPredOperaci, Kusy_zive, Uzavreno INTO #ZalohaPostupu\r"
-            "FROM TabPrPostup WHERE IDPrikaz=%1")
-            .arg(prikaz)));
+    const ZalohaUkonceni zaloha(z, z.behObycejny, z.behObycejny);
     for (auto _ : state) {
         state.PauseTiming();
         auto o = z.podleLogu(z.behObycejny);
@@ -415,18 +444,38 @@ void BM_FinishWithAHelper(benchmark::State& state) {
         state.ResumeTiming();
         o->UkoncitOperaci(sama);
         state.PauseTiming();
-        if (cislo(z.host,
-                  QStringLiteral("SELECT COUNT(*) FROM TabPrikazMzdyAZmetky WHERE ID>%1").arg(mzdy)) != 2)
+        if (zaloha.zapsaneMzdy() != 2)
             state.SkipWithError("the finish has not booked two wage records");
-        z.obnov();
-        z.host.execSql(
-            test::rawSql(QStringLiteral("DELETE FROM TabPrikazMzdyAZmetky WHERE ID>%1\r"
-                                        "UPDATE p SET Kusy_real=z.Kusy_real, Kusy_zmet=z.Kusy_zmet, "
-                                        "KusyPredOperaci=z.KusyPredOperaci,\r"
-                                        "  Kusy_zive=z.Kusy_zive, Uzavreno=z.Uzavreno FROM TabPrPostup p "
-                                        "INNER JOIN #ZalohaPostupu z ON "
-                                        "z.ID=p.ID")
-                             .arg(mzdy)));
+        zaloha.obnov();
+        state.ResumeTiming();
+    }
+    zkontrolujChyby(state, z);
+}
+
+// Finishing the 5 runs at the grouping workplace together, with two helpers on each of them (they
+// joined the group): 15 wage records, the finish rows and the documents of five operations.
+void BM_FinishGroupOf5WithTwoHelpers(benchmark::State& state) {
+    Zavod& z = zavod(state);
+    const int prvni = z.posledniOtevreny - 4;
+    const ZalohaUkonceni zaloha(z, prvni, z.posledniOtevreny);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<TOperace>> skupina;
+        for (int id = prvni; id <= z.posledniOtevreny; ++id)
+            skupina.push_back(z.podleLogu(id));
+        skupina.front()->PrihlasitPomocnika(kIdPomocnika);
+        skupina.front()->PrihlasitPomocnika(kIdDruhehoPomocnika);
+        TOperaceArr sada;
+        for (auto& o : skupina) {
+            o->KusyOdvadene = 1;
+            sada.push_back(o.get());
+        }
+        state.ResumeTiming();
+        sada.front()->UkoncitOperaci(sada);
+        state.PauseTiming();
+        if (zaloha.zapsaneMzdy() != 15)
+            state.SkipWithError("the finish has not booked fifteen wage records");
+        zaloha.obnov();
         state.ResumeTiming();
     }
     zkontrolujChyby(state, z);
@@ -522,5 +571,6 @@ BENCHMARK(BM_ResumeGroupOf5)->Apply(velikosti);
 BENCHMARK(BM_HelperIn)->Apply(velikosti);
 BENCHMARK(BM_HelperOut)->Apply(velikosti);
 BENCHMARK(BM_FinishWithAHelper)->Apply(velikosti);
+BENCHMARK(BM_FinishGroupOf5WithTwoHelpers)->Apply(velikosti);
 BENCHMARK(BM_ActualTimeOfAWorkerWith1000Runs)->Apply(velikosti);
 BENCHMARK_MAIN();
