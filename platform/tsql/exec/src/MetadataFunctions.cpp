@@ -38,9 +38,12 @@ private:
     std::map<sqlite3*, std::map<std::string, std::unique_ptr<SqliteStatement>>> statements_;
 };
 
+// Never destroyed: a database held by another static object (a benchmark's fixture, a program's
+// registry) may close after this translation unit's statics are gone, and its destructor still
+// releases its statements here. Whatever a database leaves is released when it closes.
 StatementCache& cache() {
-    static StatementCache c;
-    return c;
+    static StatementCache* const c = new StatementCache;
+    return *c;
 }
 
 // A query of the catalog in the main or temp schema, bound to integers and texts.
@@ -435,8 +438,6 @@ Value callMetadata(sqlite3* db, BuiltinId id, const DataType& result, const std:
 }
 
 void registerMetadataFunctions(sqlite3* db) {
-    // Made before the first database is open, the cache outlives every database, static ones too.
-    cache();
     registerMetadataFunction(db, &callMetadata);
 }
 
