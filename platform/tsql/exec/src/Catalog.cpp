@@ -238,9 +238,17 @@ Layout layoutOf(sqlite3* db, const std::string& schema,
 } // namespace
 
 Catalog::Catalog(sqlite3* db, bool temporary)
-    : db_(db), schema_(temporary ? "temp" : "main"), firstId_(temporary ? kFirstTemporaryId : 1),
+    : db_(db), schema_(temporary ? kTemporaryCatalogSchema : "main"),
+      storageSchema_(temporary ? kTemporarySchema : "main"), firstId_(temporary ? kFirstTemporaryId : 1),
       clock_(wallClock) {
     const auto qualified = [this](std::string_view sql) { return q(sql); };
+    // The #tables' databases are private to the connection: an empty file name makes SQLite keep one
+    // in memory and spill it to a temporary file it deletes itself. Their catalog is a database of
+    // its own, so that its prepared statements outlive the #tables made and dropped beside it.
+    if (temporary)
+        for (const char* name : {kTemporaryCatalogSchema, kTemporarySchema})
+            if (!sqlite3_db_filename(db_, name))
+                run(db_, std::string("ATTACH DATABASE '' AS ") + name);
     // Only a new or upgraded database is written to here, so that opening a catalog never waits for
     // a writer otherwise.
     if (layoutOf(db_, schema_, qualified) == Layout::Current)
@@ -264,7 +272,7 @@ Catalog::Catalog(sqlite3* db, bool temporary)
 void Catalog::createLayout() {
     for (const char* sql : kLayout) {
         std::string text = sql;
-        // An index takes the schema on its own name: CREATE INDEX temp.x ON table(...).
+        // An index takes the schema on its own name: CREATE INDEX tsql_temp.x ON table(...).
         if (text.starts_with("CREATE INDEX "))
             run(db_, text.insert(13, schema_ + "."));
         else
@@ -300,7 +308,7 @@ void Catalog::upgradeLayout() {
 
 void Catalog::createGenerationTriggers(std::string_view prefix) {
     // A trigger's name takes the schema; the names in its body stay unqualified, as SQLite wants, and
-    // resolve to the tables of the trigger's own schema (temp first for the temp schema's triggers).
+    // resolve to the tables of the trigger's own database.
     for (const auto& [name, event] : kGenerationTriggers)
         if (std::string_view(name).starts_with(prefix))
             run(db_, "CREATE TRIGGER " + schema_ + ".tsql_catalog_generation_" + name + " AFTER " + event +
@@ -311,6 +319,7 @@ class Catalog::Statement {
 public:
     Statement(Prepared* kept, std::unique_ptr<SqliteStatement> own) : kept_(kept), own_(std::move(own)) {
         get().reset();
+        get().clearBindings();
     }
     ~Statement() {
         if (kept_) {
@@ -345,9 +354,9 @@ std::string Catalog::now() const {
 }
 
 std::int64_t Catalog::newId() {
-    SqliteStatement s(db_, q("SELECT max(id) FROM tsql_catalog_objects"));
-    s.step();
-    return s.isNullAt(0) ? firstId_ : s.intAt(0) + 1;
+    auto s = statement("SELECT max(id) FROM tsql_catalog_objects");
+    s->step();
+    return s->isNullAt(0) ? firstId_ : s->intAt(0) + 1;
 }
 
 std::string Catalog::findObjectById(std::int64_t id) const {
@@ -388,10 +397,10 @@ std::optional<std::int64_t> Catalog::schemaId(std::string_view schema) const {
 void Catalog::createSchema(const std::string& name) {
     if (schemaId(name))
         nameTaken(name);
-    SqliteStatement s(db_, q("INSERT INTO tsql_catalog_schemas SELECT max(max(schema_id) + 1, 5), ?1, 1 FROM "
-                             "tsql_catalog_schemas WHERE schema_id < 16384"));
-    s.bindText(1, name);
-    s.step();
+    auto s = statement("INSERT INTO tsql_catalog_schemas SELECT max(max(schema_id) + 1, 5), ?1, 1 FROM "
+                       "tsql_catalog_schemas WHERE schema_id < 16384");
+    s->bindText(1, name);
+    s->step();
 }
 
 void Catalog::dropSchema(const std::string& name) {
@@ -402,23 +411,23 @@ void Catalog::dropSchema(const std::string& name) {
                            "', because it does not exist or you do not have permission.");
     if (*id <= kLastSystemSchema)
         throw SqlError(3708, 16, 1, "Cannot drop the schema '" + name + "' because it is a system schema.");
-    SqliteStatement o(db_, q("SELECT name FROM tsql_catalog_objects WHERE schema_id = ?1 ORDER BY id"));
-    o.bindInt(1, *id);
-    if (o.step())
+    auto o = statement("SELECT name FROM tsql_catalog_objects WHERE schema_id = ?1 ORDER BY id");
+    o->bindInt(1, *id);
+    if (o->step())
         throw SqlError(3729, 16, 1,
                        "Cannot drop schema '" + name + "' because it is being referenced by object '" +
-                           o.textAt(0) + "'.");
-    SqliteStatement d(db_, q("DELETE FROM tsql_catalog_schemas WHERE schema_id = ?1"));
-    d.bindInt(1, *id);
-    d.step();
+                           o->textAt(0) + "'.");
+    auto d = statement("DELETE FROM tsql_catalog_schemas WHERE schema_id = ?1");
+    d->bindInt(1, *id);
+    d->step();
 }
 
 bool Catalog::rename(std::int64_t id, const std::string& from, const std::string& to) {
-    SqliteStatement u(db_, q("UPDATE tsql_catalog_objects SET name = ?3 WHERE id = ?1 AND name = ?2"));
-    u.bindInt(1, id);
-    u.bindText(2, from);
-    u.bindText(3, to);
-    u.step();
+    auto u = statement("UPDATE tsql_catalog_objects SET name = ?3 WHERE id = ?1 AND name = ?2");
+    u->bindInt(1, id);
+    u->bindText(2, from);
+    u->bindText(3, to);
+    u->step();
     if (sqlite3_changes(db_) == 0)
         return false;
     countTableChange(from);
@@ -435,25 +444,25 @@ std::int64_t Catalog::insertObject(std::string name, const std::string& schema, 
     if (name.empty() && generatedName)
         name = generatedName(id);
     requireFreeName(catalogKey(schema, name));
-    SqliteStatement o(db_, q("INSERT INTO tsql_catalog_objects(id, name, type, parent_id, definition, "
-                             "create_date, modify_date, schema_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6, ?7)"));
-    o.bindInt(1, id);
-    o.bindText(2, name);
-    o.bindText(3, type);
-    o.bindInt(4, parentId);
+    auto o = statement("INSERT INTO tsql_catalog_objects(id, name, type, parent_id, definition, "
+                       "create_date, modify_date, schema_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6, ?7)");
+    o->bindInt(1, id);
+    o->bindText(2, name);
+    o->bindText(3, type);
+    o->bindInt(4, parentId);
     if (definition)
-        o.bindText(5, *definition);
-    o.bindText(6, now());
-    o.bindInt(7, *schemaNumber);
-    o.step();
+        o->bindText(5, *definition);
+    o->bindText(6, now());
+    o->bindInt(7, *schemaNumber);
+    o->step();
     return id;
 }
 
 void Catalog::touch(std::int64_t id) {
-    SqliteStatement u(db_, q("UPDATE tsql_catalog_objects SET modify_date = ?2 WHERE id = ?1"));
-    u.bindInt(1, id);
-    u.bindText(2, now());
-    u.step();
+    auto u = statement("UPDATE tsql_catalog_objects SET modify_date = ?2 WHERE id = ?1");
+    u->bindInt(1, id);
+    u->bindText(2, now());
+    u->step();
 }
 
 std::optional<Catalog::Module> Catalog::findModule(std::string_view key) const {
@@ -481,12 +490,11 @@ std::int64_t Catalog::alterModule(const Module& module) {
     const auto existing = findObject(module.name);
     if (!existing)
         return createModule(module);
-    SqliteStatement m(db_,
-                      q("UPDATE tsql_catalog_objects SET definition = ?2, modify_date = ?3 WHERE id = ?1"));
-    m.bindInt(1, existing->id);
-    m.bindText(2, module.definition);
-    m.bindText(3, now());
-    m.step();
+    auto m = statement("UPDATE tsql_catalog_objects SET definition = ?2, modify_date = ?3 WHERE id = ?1");
+    m->bindInt(1, existing->id);
+    m->bindText(2, module.definition);
+    m->bindText(3, now());
+    m->step();
     return existing->id;
 }
 
@@ -496,28 +504,27 @@ void Catalog::dropModule(std::string_view name) {
         return;
     for (const char* text : {"DELETE FROM tsql_catalog_objects WHERE id = ?1",
                              "DELETE FROM tsql_catalog_columns WHERE object_id = ?1"}) {
-        SqliteStatement s(db_, q(text));
-        s.bindInt(1, existing->id);
-        s.step();
+        auto s = statement(text);
+        s->bindInt(1, existing->id);
+        s->step();
     }
 }
 
 void Catalog::setDisabled(std::int64_t objectId, bool disabled) {
-    SqliteStatement u(db_,
-                      q("UPDATE tsql_catalog_objects SET is_disabled = ?2, modify_date = ?3 WHERE id = ?1"));
-    u.bindInt(1, objectId);
-    u.bindInt(2, disabled ? 1 : 0);
-    u.bindText(3, now());
-    u.step();
+    auto u = statement("UPDATE tsql_catalog_objects SET is_disabled = ?2, modify_date = ?3 WHERE id = ?1");
+    u->bindInt(1, objectId);
+    u->bindInt(2, disabled ? 1 : 0);
+    u->bindText(3, now());
+    u->step();
 }
 
 std::vector<Catalog::Object> Catalog::triggersOf(std::int64_t tableId) const {
-    SqliteStatement s(db_, q("SELECT id, name, type, parent_id, is_disabled FROM tsql_catalog_objects WHERE "
-                             "parent_id = ?1 AND type = 'TR' ORDER BY id"));
-    s.bindInt(1, tableId);
+    auto s = statement("SELECT id, name, type, parent_id, is_disabled FROM tsql_catalog_objects WHERE "
+                       "parent_id = ?1 AND type = 'TR' ORDER BY id");
+    s->bindInt(1, tableId);
     std::vector<Object> out;
-    while (s.step())
-        out.push_back({s.intAt(0), s.textAt(1), s.textAt(2), s.intAt(3), s.intAt(4) != 0});
+    while (s->step())
+        out.push_back({s->intAt(0), s->textAt(1), s->textAt(2), s->intAt(3), s->intAt(4) != 0});
     return out;
 }
 
@@ -526,38 +533,37 @@ void Catalog::setColumns(std::int64_t objectId, const std::vector<ColumnInfo>& c
 }
 
 void Catalog::writeColumns(std::int64_t objectId, const std::vector<ColumnInfo>& columns) {
-    SqliteStatement d(db_, q("DELETE FROM tsql_catalog_columns WHERE object_id = ?1"));
-    d.bindInt(1, objectId);
-    d.step();
-    SqliteStatement c(db_,
-                      q("INSERT INTO tsql_catalog_columns VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
-                        "?11, ?12, ?13, ?14)"));
+    auto d = statement("DELETE FROM tsql_catalog_columns WHERE object_id = ?1");
+    d->bindInt(1, objectId);
+    d->step();
+    auto c = statement("INSERT INTO tsql_catalog_columns VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+                       "?11, ?12, ?13, ?14)");
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const ColumnInfo& col = columns[i];
-        c.reset();
-        c.bindInt(1, objectId);
-        c.bindInt(2, col.columnId ? col.columnId : static_cast<int>(i + 1));
-        c.bindInt(3, static_cast<std::int64_t>(i));
-        c.bindText(4, col.name);
-        c.bindInt(5, static_cast<int>(col.type.id));
-        c.bindInt(6, col.type.length);
-        c.bindInt(7, col.type.precision);
-        c.bindInt(8, col.type.scale);
-        c.bindInt(9, col.nullable ? 1 : 0);
-        c.bind(10, Value::null(DataType::of(TypeId::BigInt)));
-        c.bind(11, Value::null(DataType::of(TypeId::BigInt)));
+        c->reset();
+        c->bindInt(1, objectId);
+        c->bindInt(2, col.columnId ? col.columnId : static_cast<int>(i + 1));
+        c->bindInt(3, static_cast<std::int64_t>(i));
+        c->bindText(4, col.name);
+        c->bindInt(5, static_cast<int>(col.type.id));
+        c->bindInt(6, col.type.length);
+        c->bindInt(7, col.type.precision);
+        c->bindInt(8, col.type.scale);
+        c->bindInt(9, col.nullable ? 1 : 0);
+        c->bind(10, Value::null(DataType::of(TypeId::BigInt)));
+        c->bind(11, Value::null(DataType::of(TypeId::BigInt)));
         if (col.identitySeed) {
-            c.bindInt(10, *col.identitySeed);
-            c.bindInt(11, *col.identityIncrement);
+            c->bindInt(10, *col.identitySeed);
+            c->bindInt(11, *col.identityIncrement);
         }
-        c.bind(12, Value::null(DataType::of(TypeId::BigInt)));
+        c->bind(12, Value::null(DataType::of(TypeId::BigInt)));
         if (col.defaultId)
-            c.bindInt(12, col.defaultId);
-        c.bind(13, Value::null(DataType::nvarchar(DataType::kMax)));
+            c->bindInt(12, col.defaultId);
+        c->bind(13, Value::null(DataType::nvarchar(DataType::kMax)));
         if (col.isComputed())
-            c.bindText(13, col.computedText);
-        c.bindInt(14, col.persisted ? 1 : 0);
-        c.step();
+            c->bindText(13, col.computedText);
+        c->bindInt(14, col.persisted ? 1 : 0);
+        c->step();
     }
 }
 
@@ -612,7 +618,7 @@ std::optional<TableInfo> Catalog::findById(std::int64_t id) const {
 TableInfo Catalog::load(std::int64_t id, std::string name, std::string owner) const {
     TableInfo info;
     info.id = id;
-    info.schema = schema_;
+    info.schema = storageSchema_;
     info.owner = std::move(owner);
     info.name = std::move(name);
     auto c = statement("SELECT c.name, c.type_id, c.length, c.precision, c.scale, c.nullable, "
@@ -724,24 +730,56 @@ std::string Catalog::storageType(const DataType& t) {
     return "BLOB";
 }
 
+namespace {
+
+// The storage columns of an index's key, "c0, c2".
+std::string keyStorageColumns(const IndexInfo& index) {
+    std::string columns;
+    for (int o : index.keyColumns)
+        columns += (columns.empty() ? "" : ", ") + TableInfo::storageColumn(static_cast<std::size_t>(o));
+    return columns;
+}
+
+// Whether the storage keeps the index by a SQLite index of its own: unique indexes, and the others
+// for speed; a filtered index's rows are not chosen by the storage, so it gets none.
+bool hasStorageIndex(const IndexInfo& index) {
+    return index.filter.empty() && !index.disabled;
+}
+
+// A #table's unique keys are declared with its storage table (SQLite indexes them itself), because a
+// CREATE INDEX makes SQLite compile every prepared statement of the connection again, and #tables
+// come and go inside busy batches.
+bool declaredWithTable(const TableInfo& table, const IndexInfo& index) {
+    return table.isTemporary() && index.unique && hasStorageIndex(index);
+}
+
+} // namespace
+
 std::string Catalog::storageColumns(const TableInfo& table) {
     std::string out = "(";
     for (std::size_t i = 0; i < table.columns.size(); ++i)
         out += (i ? ", " : "") + TableInfo::storageColumn(i) + " " + storageType(table.columns[i].type);
+    for (const IndexInfo& index : table.indexes)
+        if (declaredWithTable(table, index))
+            out += ", UNIQUE (" + keyStorageColumns(index) + ")";
     return out + ")";
 }
 
 void Catalog::create(TableInfo& table) {
-    table.schema = schema_;
+    table.schema = storageSchema_;
     table.id = insertObject(table.name, table.owner, "U", 0, nullptr);
     for (std::size_t i = 0; i < table.columns.size(); ++i)
         if (!table.columns[i].columnId)
             table.columns[i].columnId = static_cast<int>(i + 1);
     run(db_, "CREATE TABLE " + table.storageName() + storageColumns(table));
-    store(table);
+    storeRecords(table, true);
 }
 
 void Catalog::store(TableInfo& table) {
+    storeRecords(table, false);
+}
+
+void Catalog::storeRecords(TableInfo& table, bool newStorage) {
     // Defaults and constraints first: the columns name their defaults' ids.
     writeConstraints(table);
     // A key's index carries the key's name, generated or not.
@@ -761,7 +799,7 @@ void Catalog::store(TableInfo& table) {
     }
     writeColumns(table.id, table.columns);
     writeIndexes(table);
-    syncStorageIndexes(table);
+    syncStorageIndexes(table, newStorage);
     touch(table.id);
     countTableChange(table.name);
 }
@@ -775,21 +813,21 @@ void Catalog::writeConstraints(TableInfo& table) {
         if (c.id)
             kept.insert(c.id);
     // Remove the constraints that are gone, before new ones may take their names.
-    SqliteStatement old(db_, q("SELECT id FROM tsql_catalog_objects WHERE parent_id = ?1 AND type IN ('PK', "
-                               "'UQ', 'C', 'F', 'D')"));
-    old.bindInt(1, table.id);
+    auto old = statement("SELECT id FROM tsql_catalog_objects WHERE parent_id = ?1 AND type IN ('PK', "
+                         "'UQ', 'C', 'F', 'D')");
+    old->bindInt(1, table.id);
     std::vector<std::int64_t> gone;
-    while (old.step())
-        if (!kept.count(old.intAt(0)))
-            gone.push_back(old.intAt(0));
+    while (old->step())
+        if (!kept.count(old->intAt(0)))
+            gone.push_back(old->intAt(0));
     for (std::int64_t id : gone) {
-        SqliteStatement d(db_, q("DELETE FROM tsql_catalog_objects WHERE id = ?1"));
-        d.bindInt(1, id);
-        d.step();
+        auto d = statement("DELETE FROM tsql_catalog_objects WHERE id = ?1");
+        d->bindInt(1, id);
+        d->step();
     }
-    SqliteStatement clear(db_, q("DELETE FROM tsql_catalog_constraints WHERE table_id = ?1"));
-    clear.bindInt(1, table.id);
-    clear.step();
+    auto clear = statement("DELETE FROM tsql_catalog_constraints WHERE table_id = ?1");
+    clear->bindInt(1, table.id);
+    clear->step();
 
     const auto record = [&](std::int64_t& id, std::string& name, ConstraintType type,
                             const std::vector<int>& columns, const std::string* definition) {
@@ -805,36 +843,36 @@ void Catalog::writeConstraints(TableInfo& table) {
         const auto existing = findObject(catalogKey(table.owner, name));
         if (existing && existing->id != id)
             nameTaken(name);
-        SqliteStatement u(db_, q("UPDATE tsql_catalog_objects SET name = ?2, definition = ?3 WHERE id = ?1"));
-        u.bindInt(1, id);
-        u.bindText(2, name);
+        auto u = statement("UPDATE tsql_catalog_objects SET name = ?2, definition = ?3 WHERE id = ?1");
+        u->bindInt(1, id);
+        u->bindText(2, name);
         if (definition)
-            u.bindText(3, *definition);
-        u.step();
+            u->bindText(3, *definition);
+        u->step();
     };
-    SqliteStatement k(db_, q("INSERT INTO tsql_catalog_constraints VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
+    auto k = statement("INSERT INTO tsql_catalog_constraints VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     const auto detail = [&](std::int64_t id, ConstraintType type, const std::vector<int>& columns,
                             const ConstraintInfo* fk) {
-        k.reset();
-        k.bindInt(1, id);
-        k.bindInt(2, table.id);
-        k.bindText(3, typeLetters(type));
-        k.bindText(4, joinNumbers(columnIds(table, columns)));
-        k.bind(5, Value::null(DataType::of(TypeId::BigInt)));
-        k.bind(6, Value::null(DataType::nvarchar(DataType::kMax)));
-        k.bindInt(7, fk ? static_cast<int>(fk->onDelete) : 0);
-        k.bindInt(8, fk ? static_cast<int>(fk->onUpdate) : 0);
+        k->reset();
+        k->bindInt(1, id);
+        k->bindInt(2, table.id);
+        k->bindText(3, typeLetters(type));
+        k->bindText(4, joinNumbers(columnIds(table, columns)));
+        k->bind(5, Value::null(DataType::of(TypeId::BigInt)));
+        k->bind(6, Value::null(DataType::nvarchar(DataType::kMax)));
+        k->bindInt(7, fk ? static_cast<int>(fk->onDelete) : 0);
+        k->bindInt(8, fk ? static_cast<int>(fk->onUpdate) : 0);
         if (fk) {
-            k.bindInt(5, fk->referencedId);
+            k->bindInt(5, fk->referencedId);
             std::vector<int> ids;
             if (fk->referencedId == table.id) {
                 ids = columnIds(table, fk->referencedColumns);
             } else if (const auto parent = findById(fk->referencedId)) {
                 ids = columnIds(*parent, fk->referencedColumns);
             }
-            k.bindText(6, joinNumbers(ids));
+            k->bindText(6, joinNumbers(ids));
         }
-        k.step();
+        k->step();
     };
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         ColumnInfo& col = table.columns[i];
@@ -851,58 +889,114 @@ void Catalog::writeConstraints(TableInfo& table) {
         if (c.type == ConstraintType::ForeignKey && c.referencedId == 0)
             c.referencedId = table.id; // a table's own key, referenced before the table had its id
         record(c.id, c.name, c.type, c.columns, c.type == ConstraintType::Check ? &c.checkText : nullptr);
-        SqliteStatement f(db_,
-                          q("UPDATE tsql_catalog_objects SET is_disabled = ?2, is_not_trusted = ?3 WHERE "
-                            "id = ?1"));
-        f.bindInt(1, c.id);
-        f.bindInt(2, c.disabled ? 1 : 0);
-        f.bindInt(3, c.notTrusted ? 1 : 0);
-        f.step();
+        auto f = statement("UPDATE tsql_catalog_objects SET is_disabled = ?2, is_not_trusted = ?3 WHERE "
+                           "id = ?1");
+        f->bindInt(1, c.id);
+        f->bindInt(2, c.disabled ? 1 : 0);
+        f->bindInt(3, c.notTrusted ? 1 : 0);
+        f->step();
         detail(c.id, c.type, c.columns, c.type == ConstraintType::ForeignKey ? &c : nullptr);
     }
 }
 
 void Catalog::writeIndexes(const TableInfo& table) {
-    SqliteStatement d(db_, q("DELETE FROM tsql_catalog_indexes WHERE object_id = ?1"));
-    d.bindInt(1, table.id);
-    d.step();
-    SqliteStatement x(db_,
-                      q("INSERT INTO tsql_catalog_indexes VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
-                        "?11)"));
+    auto d = statement("DELETE FROM tsql_catalog_indexes WHERE object_id = ?1");
+    d->bindInt(1, table.id);
+    d->step();
+    auto x = statement("INSERT INTO tsql_catalog_indexes VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+                       "?11)");
     for (const IndexInfo& index : table.indexes) {
-        x.reset();
-        x.bindInt(1, table.id);
-        x.bindInt(2, index.indexId);
-        x.bindText(3, index.name);
-        x.bindInt(4, index.unique ? 1 : 0);
-        x.bindInt(5, index.clustered ? 1 : 0);
-        x.bindInt(6, index.primaryKey ? 1 : 0);
-        x.bindInt(7, index.uniqueConstraint ? 1 : 0);
-        x.bind(8, Value::null(DataType::nvarchar(DataType::kMax)));
+        x->reset();
+        x->bindInt(1, table.id);
+        x->bindInt(2, index.indexId);
+        x->bindText(3, index.name);
+        x->bindInt(4, index.unique ? 1 : 0);
+        x->bindInt(5, index.clustered ? 1 : 0);
+        x->bindInt(6, index.primaryKey ? 1 : 0);
+        x->bindInt(7, index.uniqueConstraint ? 1 : 0);
+        x->bind(8, Value::null(DataType::nvarchar(DataType::kMax)));
         if (!index.filter.empty())
-            x.bindText(8, index.filter);
-        x.bindText(9, joinNumbers(columnIds(table, index.keyColumns)));
-        x.bindText(10, joinNumbers(columnIds(table, index.included)));
-        x.bindInt(11, index.disabled ? 1 : 0);
-        x.step();
+            x->bindText(8, index.filter);
+        x->bindText(9, joinNumbers(columnIds(table, index.keyColumns)));
+        x->bindText(10, joinNumbers(columnIds(table, index.included)));
+        x->bindInt(11, index.disabled ? 1 : 0);
+        x->step();
     }
+}
+
+void Catalog::rebuildStorage(const TableInfo& table) {
+    const std::string bare = "tsql_t" + std::to_string(table.id);
+    const std::string scratch = storageSchema_ + "." + bare + "_rebuild";
+    std::string columns = "rowid";
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        columns += ", " + TableInfo::storageColumn(i);
+    run(db_, "CREATE TABLE " + scratch + storageColumns(table));
+    run(db_,
+        "INSERT INTO " + scratch + "(" + columns + ") SELECT " + columns + " FROM " + table.storageName());
+    run(db_, "DROP TABLE " + table.storageName());
+    run(db_, "ALTER TABLE " + scratch + " RENAME TO " + bare);
+}
+
+// The key columns ("c0, c2") of the unique keys SQLite made with a #table's storage table: those
+// storageColumns declared when the storage is new.
+std::multiset<std::string> Catalog::declaredKeys(const TableInfo& table, bool newStorage) const {
+    std::multiset<std::string> keys;
+    if (!table.isTemporary())
+        return keys;
+    if (newStorage) {
+        for (const IndexInfo& index : table.indexes)
+            if (declaredWithTable(table, index))
+                keys.insert(keyStorageColumns(index));
+        return keys;
+    }
+    SqliteStatement s(db_, "SELECT name FROM " + storageSchema_ +
+                               ".sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND sql IS NULL");
+    s.bindText(1, "tsql_t" + std::to_string(table.id));
+    while (s.step()) {
+        SqliteStatement info(db_, "SELECT name FROM pragma_index_info(?1, ?2) ORDER BY seqno");
+        info.bindText(1, s.textAt(0));
+        info.bindText(2, storageSchema_);
+        std::string columns;
+        while (info.step())
+            columns += (columns.empty() ? "" : ", ") + info.textAt(0);
+        keys.insert(columns);
+    }
+    return keys;
 }
 
 // Each unique index is kept by a SQLite unique index over the same storage columns, which also
 // serves lookups; the other indexes get one for speed. A filtered index's rows are not chosen by
-// the storage, so it gets none. Their names are made of ids only: tsql_i<table>_<index>.
-void Catalog::syncStorageIndexes(const TableInfo& table) {
+// the storage, so it gets none. Their names are made of ids only: tsql_i<table>_<index>. A #table's
+// unique keys declared with its storage table need none; when one of those is no longer wanted,
+// the storage is made again without it.
+void Catalog::syncStorageIndexes(const TableInfo& table, bool newStorage) {
+    std::multiset<std::string> declared = declaredKeys(table, newStorage);
+    std::multiset<std::string> stillDeclared;
+    for (const IndexInfo& index : table.indexes)
+        if (declaredWithTable(table, index))
+            if (const auto d = declared.find(keyStorageColumns(index)); d != declared.end()) {
+                stillDeclared.insert(*d);
+                declared.erase(d);
+            }
+    if (!declared.empty()) {
+        rebuildStorage(table);
+        stillDeclared = declaredKeys(table, true);
+    }
     const std::string prefix = "tsql_i" + std::to_string(table.id) + "_";
     std::map<std::string, std::string> wanted; // storage index name -> its CREATE statement
     for (const IndexInfo& index : table.indexes) {
-        if (!index.filter.empty() || index.disabled)
+        if (!hasStorageIndex(index))
             continue;
-        std::string columns;
-        for (int o : index.keyColumns)
-            columns += (columns.empty() ? "" : ", ") + TableInfo::storageColumn(static_cast<std::size_t>(o));
+        const std::string columns = keyStorageColumns(index);
+        if (declaredWithTable(table, index)) {
+            if (const auto d = stillDeclared.find(columns); d != stillDeclared.end()) {
+                stillDeclared.erase(d);
+                continue;
+            }
+        }
         const std::string name = prefix + std::to_string(index.indexId);
-        wanted[name] = std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " + schema_ + "." +
-                       name + " ON tsql_t" + std::to_string(table.id) + "(" + columns + ")";
+        wanted[name] = std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " + storageSchema_ +
+                       "." + name + " ON tsql_t" + std::to_string(table.id) + "(" + columns + ")";
     }
     // The referencing columns of a foreign key, so that a key removed from the referenced table is
     // looked up in this one without a scan.
@@ -913,10 +1007,10 @@ void Catalog::syncStorageIndexes(const TableInfo& table) {
         for (int o : c.columns)
             columns += (columns.empty() ? "" : ", ") + TableInfo::storageColumn(static_cast<std::size_t>(o));
         const std::string name = prefix + "f" + std::to_string(c.id);
-        wanted[name] = "CREATE INDEX " + schema_ + "." + name + " ON tsql_t" + std::to_string(table.id) +
-                       "(" + columns + ")";
+        wanted[name] = "CREATE INDEX " + storageSchema_ + "." + name + " ON tsql_t" +
+                       std::to_string(table.id) + "(" + columns + ")";
     }
-    SqliteStatement s(db_, "SELECT name, sql FROM " + schema_ +
+    SqliteStatement s(db_, "SELECT name, sql FROM " + storageSchema_ +
                                ".sqlite_master WHERE type = 'index' AND "
                                "tbl_name = ?1");
     s.bindText(1, "tsql_t" + std::to_string(table.id));
@@ -927,15 +1021,15 @@ void Catalog::syncStorageIndexes(const TableInfo& table) {
     // SQLite may keep the statement without the schema on the index's name: compare without it.
     const auto same = [&](std::string a, std::string b) {
         for (std::string* s : {&a, &b})
-            if (const auto at = s->find(schema_ + "."); at != std::string::npos)
-                s->erase(at, schema_.size() + 1);
+            if (const auto at = s->find(storageSchema_ + "."); at != std::string::npos)
+                s->erase(at, storageSchema_.size() + 1);
         return a == b;
     };
     for (const auto& [name, sql] : present) {
         const auto w = wanted.find(name);
         if (!name.starts_with(prefix) || (w != wanted.end() && same(w->second, sql)))
             continue;
-        run(db_, "DROP INDEX " + schema_ + "." + name);
+        run(db_, "DROP INDEX " + storageSchema_ + "." + name);
     }
     for (const auto& [name, sql] : wanted) {
         const auto p = present.find(name);
@@ -945,24 +1039,23 @@ void Catalog::syncStorageIndexes(const TableInfo& table) {
 }
 
 std::vector<Catalog::Reference> Catalog::referencesTo(std::int64_t tableId) const {
-    SqliteStatement s(db_,
-                      q("SELECT o.name, t.name FROM tsql_catalog_constraints k JOIN tsql_catalog_objects o "
-                        "ON o.id = k.id JOIN tsql_catalog_objects t ON t.id = k.table_id WHERE "
-                        "k.ref_table_id = ?1 AND k.table_id <> ?1 AND k.kind = 'F' ORDER BY k.id"));
-    s.bindInt(1, tableId);
+    auto s = statement("SELECT o.name, t.name FROM tsql_catalog_constraints k JOIN tsql_catalog_objects o "
+                       "ON o.id = k.id JOIN tsql_catalog_objects t ON t.id = k.table_id WHERE "
+                       "k.ref_table_id = ?1 AND k.table_id <> ?1 AND k.kind = 'F' ORDER BY k.id");
+    s->bindInt(1, tableId);
     std::vector<Reference> out;
-    while (s.step())
-        out.push_back({s.textAt(0), s.textAt(1)});
+    while (s->step())
+        out.push_back({s->textAt(0), s->textAt(1)});
     return out;
 }
 
 std::vector<TableInfo> Catalog::referencingTables(std::int64_t tableId) const {
-    SqliteStatement s(db_, q("SELECT DISTINCT table_id FROM tsql_catalog_constraints WHERE ref_table_id = ?1 "
-                             "AND kind = 'F' ORDER BY table_id"));
-    s.bindInt(1, tableId);
+    auto s = statement("SELECT DISTINCT table_id FROM tsql_catalog_constraints WHERE ref_table_id = ?1 "
+                       "AND kind = 'F' ORDER BY table_id");
+    s->bindInt(1, tableId);
     std::vector<std::int64_t> ids;
-    while (s.step())
-        ids.push_back(s.intAt(0));
+    while (s->step())
+        ids.push_back(s->intAt(0));
     std::vector<TableInfo> out;
     for (std::int64_t id : ids)
         if (auto t = findById(id))
@@ -985,9 +1078,9 @@ void Catalog::drop(std::string_view key) {
                              "DELETE FROM tsql_catalog_columns WHERE object_id = ?1",
                              "DELETE FROM tsql_catalog_constraints WHERE table_id = ?1",
                              "DELETE FROM tsql_catalog_indexes WHERE object_id = ?1"}) {
-        SqliteStatement s(db_, q(text));
-        s.bindInt(1, table->id);
-        s.step();
+        auto s = statement(text);
+        s->bindInt(1, table->id);
+        s->step();
     }
     run(db_, "DROP TABLE " + table->storageName());
     countTableChange(table->name);

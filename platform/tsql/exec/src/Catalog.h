@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,7 +138,8 @@ public:
     // that can name them.
     std::uint64_t tableChanges() const noexcept { return tableChanges_; }
 
-    std::string schema() const { return schema_; }
+    // The SQLite database of the tables' storage.
+    std::string schema() const { return storageSchema_; }
     // The storage's column list for the table's columns: "(c0 INTEGER, c1 TEXT COLLATE ...)".
     static std::string storageColumns(const TableInfo& table);
     // The storage type of a column of that type.
@@ -169,7 +171,12 @@ private:
     void writeColumns(std::int64_t objectId, const std::vector<ColumnInfo>& columns);
     void writeConstraints(TableInfo& table);
     void writeIndexes(const TableInfo& table);
-    void syncStorageIndexes(const TableInfo& table);
+    // store, and whether the storage table was just made (with storageColumns).
+    void storeRecords(TableInfo& table, bool newStorage);
+    void syncStorageIndexes(const TableInfo& table, bool newStorage);
+    std::multiset<std::string> declaredKeys(const TableInfo& table, bool newStorage) const;
+    // Makes the storage table again with the unique keys `table` declares, keeping its rows.
+    void rebuildStorage(const TableInfo& table);
     TableInfo load(std::int64_t id, std::string name, std::string owner) const;
     std::int64_t generation() const;
     void countTableChange(std::string_view name);
@@ -188,7 +195,8 @@ private:
     }
 
     sqlite3* db_;
-    std::string schema_;
+    std::string schema_;        // the SQLite database of the catalog's own tables
+    std::string storageSchema_; // and of the storage tables of the tables it records
     std::int64_t firstId_;
     std::function<DateTime()> clock_;
     struct Taken {

@@ -104,7 +104,7 @@ void ForeignKeys::setKey(const TableInfo& table, const std::vector<int>& columns
 
 std::vector<ForeignKeys::Reference> ForeignKeys::referencesTo(const TableInfo& table) const {
     std::vector<Reference> out;
-    if (table.schema == "temp")
+    if (table.isTemporary())
         return out;
     for (TableInfo& child : catalog_.referencingTables(table.id))
         for (std::size_t i = 0; i < child.constraints.size(); ++i) {

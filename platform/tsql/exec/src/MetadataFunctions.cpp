@@ -3,6 +3,7 @@
 #include "ServerTypes.h"
 #include "SqliteStatement.h"
 #include "tsql/DatabaseName.h"
+#include "tsql/binder/TableInfo.h"
 
 #include "tsql/Names.h"
 #include "tsql/codegen/RuntimeFunctions.h"
@@ -80,7 +81,7 @@ private:
 };
 
 std::string schemaOfId(std::int64_t id) {
-    return id >= kFirstTemporaryId ? "temp" : "main";
+    return id >= kFirstTemporaryId ? kTemporaryCatalogSchema : "main";
 }
 
 // The parts of a multi-part name as written ("tempdb..#x", "[dbo].[T a]", "dbo.t"), unquoted.
@@ -142,7 +143,7 @@ std::optional<ObjectRow> objectByName(sqlite3* db, const std::string& text) {
     const bool temporary = name.starts_with('#');
     if (!database.empty() && !sameName(database, temporary ? std::string_view("tempdb") : kDatabaseName))
         return std::nullopt;
-    Query q(db, temporary ? "temp" : "main",
+    Query q(db, temporary ? kTemporaryCatalogSchema : "main",
             "SELECT id FROM tsql_catalog_objects WHERE name = ?1 COLLATE TSQL_CI_AS AND schema_id = (SELECT "
             "schema_id FROM tsql_catalog_schemas WHERE name = ?2)");
     if (!q.bind(1, name).bind(2, schema).row())
@@ -389,7 +390,7 @@ Value callMetadata(sqlite3* db, BuiltinId id, const DataType& result, const std:
         if (present(1) && intArg(1) != kDatabaseId && intArg(1) != kTempdbId)
             return Value::null(result);
         const std::int64_t objectId = intArg(0);
-        if ((schemaOfId(objectId) == "temp") != (present(1) && intArg(1) == kTempdbId))
+        if ((schemaOfId(objectId) == kTemporaryCatalogSchema) != (present(1) && intArg(1) == kTempdbId))
             return Value::null(result);
         return text(objectText(db, objectId, "name"), result);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The catalog as one session sees it: the tables, views and modules of the database file, and the
-// session's own #tables, which live in the connection's temp schema.
+// session's own #tables, which live in the connection's private database kTemporarySchema.
 
 #include "Catalog.h"
 #include "CatalogViews.h"

@@ -327,7 +327,7 @@ void TableBuilder::addForeignKey(const TableConstraint& c, std::vector<int> colu
     if (c.onDelete == ReferentialAction::SetDefault || c.onUpdate == ReferentialAction::SetDefault)
         refuse("FOREIGN KEY ... SET DEFAULT");
     // The server does not keep FOREIGN KEYs of temporary tables; they are skipped.
-    if (t.schema == "temp" || t.name.starts_with('#'))
+    if (t.isTemporary() || t.name.starts_with('#'))
         return;
     k.columns = std::move(columns);
     k.referencedId = parent->id;

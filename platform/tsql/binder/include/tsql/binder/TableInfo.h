@@ -76,9 +76,18 @@ KeyParts splitCatalogKey(std::string_view key);
 // The key as messages show it: schema.name, or the name alone in dbo.
 std::string displayKey(std::string_view key);
 
+// The SQLite database of a connection's #tables, table variables and their catalog: a private
+// database attached to the connection (not SQLite's own temp schema, whose every schema change makes
+// all the connection's prepared statements compile again; a change to this one only touches the
+// statements that read it).
+inline constexpr const char* kTemporarySchema = "tsql_temp";
+// The catalog of those #tables, in a private database of its own: the statements that read it stay
+// compiled while #tables come and go.
+inline constexpr const char* kTemporaryCatalogSchema = "tsql_temp_catalog";
+
 struct TableInfo {
     std::int64_t id = 0;
-    std::string schema = "main"; // "temp" for #tables, which live as long as the connection
+    std::string schema = "main"; // kTemporarySchema for #tables, which live as long as the connection
     std::string owner = "dbo";   // the T-SQL schema the table belongs to
     std::string name;
     std::vector<ColumnInfo> columns; // in storage order: columns[i] is stored as c<i>
@@ -96,7 +105,8 @@ struct TableInfo {
     static std::string storageColumn(std::size_t ordinal) { return "c" + std::to_string(ordinal); }
     std::optional<std::size_t> findColumn(std::string_view name) const;
     // The name messages give the table: owner.name, or the #name as written.
-    std::string qualifiedName() const { return schema == "temp" ? name : owner + "." + name; }
+    bool isTemporary() const { return schema == kTemporarySchema; }
+    std::string qualifiedName() const { return isTemporary() ? name : owner + "." + name; }
     std::optional<std::size_t> identityColumn() const;
     // The ordinal of the column with that column_id.
     std::optional<std::size_t> columnWithId(int columnId) const {
