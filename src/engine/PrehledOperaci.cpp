@@ -13,7 +13,10 @@ QString titulek() {
     return QStringLiteral("Vnitřní přehled operací");
 }
 
-sql::Sql telo() {
+namespace {
+
+// One arm of the body: the start rows that pass the given test of IDKolegy.
+sql::Sql beh(const sql::Sql& otevreny) {
     // PocetPomocniku counts the helpers present now (open helper rows), the ones the log-out offers.
     return sql::statement(
         "SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt,\r\n"
@@ -40,13 +43,23 @@ sql::Sql telo() {
         "LEFT OUTER JOIN KTab_LCDTerminal7EK TPrerABezob ON TPrerABezob.ID=-T.IDKolegy\r\n"
         "  AND TPrerABezob.Akce IN ({},{})\r\n"
         "{}\r\n"
-        "WHERE T.Akce={} AND ISNULL(T.IDKolegy,0)<=0 AND T.PomocnikProIDKolegy IS NULL",
+        "WHERE T.Akce={} AND {} AND T.PomocnikProIDKolegy IS NULL",
         {sql::integer(akce::kPomocnik), sql::integer(akce::kZahajeni),
          sql::text(akce::nazevStavu(akce::kZahajeni)), sql::integer(akce::kPreruseni),
          sql::text(akce::nazevStavu(akce::kPreruseni)), sql::integer(akce::kBezobsluzny),
          sql::text(akce::nazevStavu(akce::kBezobsluzny)), sql::integer(akce::kPreruseni),
          sql::integer(akce::kBezobsluzny), platnaHlavickaKontroly("T.IDPracoviste", "KZ", "P", "KPH"),
-         sql::integer(akce::kZahajeni)});
+         sql::integer(akce::kZahajeni), otevreny});
+}
+
+} // namespace
+
+sql::Sql telo() {
+    // A run is not finished while its start row's IDKolegy is NULL (running) or not positive (an
+    // open interruption or unattended row). The two tests are two arms, each a seek in the index on
+    // IDZam,IDKolegy once the list's worker is pushed into them, so that a worker's list reads his
+    // open runs, not his whole history.
+    return beh("T.IDKolegy IS NULL") + "\r\nUNION ALL\r\n" + beh("T.IDKolegy<=0");
 }
 
 std::vector<TAttrOfDefPreh> sloupce() {

@@ -362,8 +362,13 @@ sql::Sql krokUzavreni(sql::Fragment tabulka, sql::Fragment klic, sql::Fragment h
 
 // Bill-of-material rows of operations finished to the last piece (the operation's own rows: its
 // part, its operation or, for the part's first operation, none); every bill-of-material and
-// routing row of an order reported finally (the order's rows are looked for only then).
-sql::Sql uzavreni() {
+// routing row of an order reported finally (the order's rows are looked for only then). The
+// operations' routing rows are named by their IDs as well, so that the search starts from them and
+// never walks the orders' other routing rows.
+sql::Sql uzavreni(const TOperaceArr& operace) {
+    std::vector<sql::Sql> postupy;
+    for (const TOperace* o : operace)
+        postupy.push_back(sql::integer(o->ID));
     return sql::statement(
         "  DECLARE @Uzavrit TABLE (Poradi INT IDENTITY(1,1) NOT NULL PRIMARY KEY, Druh INT, IDPrikaz INT,\r\n"
         "    Doklad INT, Nizsi INT, Alt NVARCHAR(1))\r\n"
@@ -380,7 +385,7 @@ sql::Sql uzavreni() {
         "TabPrPostup p1\r\n"
         "      WHERE p1.IDPrikaz=prp.IDPrikaz AND p1.Dilec=prp.Dilec AND p1.IDOdchylkyDo IS NULL\r\n"
         "        AND p1.Operace<prp.Operace)))\r\n"
-        "  WHERE prp.Kusy_zive=0.0\r\n"
+        "  WHERE prp.ID IN ({}) AND prp.Kusy_zive=0.0\r\n"
         "  ORDER BY k.IDPrikaz, k.Doklad, k.nizsi\r\n"
         "  IF EXISTS (SELECT * FROM #Operace WHERE KonecneOdvedeni=1)\r\n"
         "  BEGIN\r\n"
@@ -410,7 +415,8 @@ sql::Sql uzavreni() {
         "    END\r\n"
         "    SELECT @PoradiUzavreni=MIN(Poradi) FROM @Uzavrit WHERE Poradi>@PoradiUzavreni\r\n"
         "  END\r\n",
-        {krokUzavreni("TabPrKVazby", "nizsi", "@UzNizsi"), krokUzavreni("TabPrPostup", "Alt", "@UzAlt")});
+        {sql::join(postupy, ", "), krokUzavreni("TabPrKVazby", "nizsi", "@UzNizsi"),
+         krokUzavreni("TabPrPostup", "Alt", "@UzAlt")});
 }
 
 // The error branch is reached only by a failure that raised nothing (a raised error goes to the
@@ -434,8 +440,8 @@ sql::Sql davka(const TOperaceArr& operace, const QString& stredisko, const QStri
         kroky += hmotnostAMnozstvi(*o);
     }
     const sql::Sql telo = docasneTabulky() + radky + kontrolaStavu() + doklady::opravaMaterialu() + "\r\n" +
-                          priprava() + kroky + poOperacich(nazevPocitace) + uzavreni() + doklady::uklid() +
-                          "\r\n" +
+                          priprava() + kroky + poOperacich(nazevPocitace) + uzavreni(operace) +
+                          doklady::uklid() + "\r\n" +
                           "  DROP TABLE #EvidencePrac\r\n"
                           "  DROP TABLE #Materialy\r\n"
                           "  DROP TABLE #Operace\r\n" +

@@ -92,7 +92,39 @@ OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
     ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
       WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
   WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
-WHERE T.Akce=10 AND ISNULL(T.IDKolegy,0)<=0 AND T.PomocnikProIDKolegy IS NULL'
+WHERE T.Akce=10 AND T.IDKolegy IS NULL AND T.PomocnikProIDKolegy IS NULL
+UNION ALL
+SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt,
+  X_IDZamestnanec=T.IDZam, X_IDPracoviste=PrP.pracoviste, X_IDKmenZbozi=KZ.ID,
+  X_CisloZakazky=ISNULL(Z.CisloZakazky,''''), X_ID1Operace=PrP.ID1,
+  X_IDLogLCD=ISNULL(TPrerABezob.ID,T.ID),
+  X_MaKontrolniPostup=CASE WHEN KPH.ID IS NULL THEN 0 ELSE 1 END,
+  PrikazRada=P.Rada, PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1,
+  Kusy_zad=PrP.Kusy_zad, Kusy_Zive=PrP.Kusy_zive,
+  PocetPomocniku=(SELECT COUNT(*) FROM KTab_LCDTerminal7EK H
+    WHERE H.PomocnikProIDKolegy=T.ID AND H.Akce=40 AND H.IDKolegy IS NULL),
+  X_AkceLCD=ISNULL(TPrerABezob.Akce,T.Akce),
+  NazevAkce=CASE ISNULL(TPrerABezob.Akce,T.Akce) WHEN 10 THEN N''Zahájená operace'' WHEN 20 THEN N''Přerušená operace'' WHEN 30 THEN N''Bezobslužná operace'' END,
+  Operace=PrP.Operace, OperaceNazev=PrP.Nazev
+FROM KTab_LCDTerminal7EK T
+INNER JOIN TabPrikaz P ON P.ID=T.IDPrikaz
+INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL AND PrP.Doklad=T.Doklad
+  AND PrP.Alt=T.Alt
+INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
+LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
+LEFT OUTER JOIN KTab_LCDTerminal7EK TPrerABezob ON TPrerABezob.ID=-T.IDKolegy
+  AND TPrerABezob.Akce IN (20,30)
+OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
+    FROM KTab_KontrolniPostupHlavicka7EK ph
+    WHERE ph.IDPracoviste=T.IDPracoviste AND (
+      (ph.IDDilce=KZ.ID AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''')
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' AND KZ.RegCis LIKE ph.PrefixKmenZbozi+''%''
+        AND ph.IDDilce IS NULL)
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''' AND ph.IDDilce IS NULL))
+    ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
+      WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
+  WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
+WHERE T.Akce=10 AND T.IDKolegy<=0 AND T.PomocnikProIDKolegy IS NULL'
 SET @Objekt = N'[dbo].[hvw__LCDPrehledOperaci7EK]'
 BEGIN TRY
 BEGIN TRANSACTION
@@ -131,7 +163,39 @@ OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
     ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
       WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
   WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
-WHERE T.Akce=10 AND ISNULL(T.IDKolegy,0)<=0 AND T.PomocnikProIDKolegy IS NULL')
+WHERE T.Akce=10 AND T.IDKolegy IS NULL AND T.PomocnikProIDKolegy IS NULL
+UNION ALL
+SELECT X_ID=PrP.ID, X_IDPrikaz=PrP.IDPrikaz, X_Doklad=PrP.Doklad, X_Alt=PrP.Alt,
+  X_IDZamestnanec=T.IDZam, X_IDPracoviste=PrP.pracoviste, X_IDKmenZbozi=KZ.ID,
+  X_CisloZakazky=ISNULL(Z.CisloZakazky,''''), X_ID1Operace=PrP.ID1,
+  X_IDLogLCD=ISNULL(TPrerABezob.ID,T.ID),
+  X_MaKontrolniPostup=CASE WHEN KPH.ID IS NULL THEN 0 ELSE 1 END,
+  PrikazRada=P.Rada, PrikazCislo=P.Prikaz, SkupZbo=KZ.SkupZbo, RegCis=KZ.RegCis, Nazev1_KZ=KZ.Nazev1,
+  Kusy_zad=PrP.Kusy_zad, Kusy_Zive=PrP.Kusy_zive,
+  PocetPomocniku=(SELECT COUNT(*) FROM KTab_LCDTerminal7EK H
+    WHERE H.PomocnikProIDKolegy=T.ID AND H.Akce=40 AND H.IDKolegy IS NULL),
+  X_AkceLCD=ISNULL(TPrerABezob.Akce,T.Akce),
+  NazevAkce=CASE ISNULL(TPrerABezob.Akce,T.Akce) WHEN 10 THEN N''Zahájená operace'' WHEN 20 THEN N''Přerušená operace'' WHEN 30 THEN N''Bezobslužná operace'' END,
+  Operace=PrP.Operace, OperaceNazev=PrP.Nazev
+FROM KTab_LCDTerminal7EK T
+INNER JOIN TabPrikaz P ON P.ID=T.IDPrikaz
+INNER JOIN TabPrPostup PrP ON PrP.IDPrikaz=P.ID AND PrP.IDOdchylkyDo IS NULL AND PrP.Doklad=T.Doklad
+  AND PrP.Alt=T.Alt
+INNER JOIN TabKmenZbozi KZ ON KZ.ID=PrP.Dilec
+LEFT OUTER JOIN TabZakazka Z ON Z.ID=P.IDZakazka
+LEFT OUTER JOIN KTab_LCDTerminal7EK TPrerABezob ON TPrerABezob.ID=-T.IDKolegy
+  AND TPrerABezob.Akce IN (20,30)
+OUTER APPLY (SELECT h.ID FROM (SELECT TOP 1 ph.ID, ph.HodnotaZakazky
+    FROM KTab_KontrolniPostupHlavicka7EK ph
+    WHERE ph.IDPracoviste=T.IDPracoviste AND (
+      (ph.IDDilce=KZ.ID AND LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''')
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' AND KZ.RegCis LIKE ph.PrefixKmenZbozi+''%''
+        AND ph.IDDilce IS NULL)
+      OR (LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))='''' AND ph.IDDilce IS NULL))
+    ORDER BY CASE WHEN ph.IDDilce=KZ.ID THEN 3
+      WHEN LTRIM(RTRIM(ISNULL(ph.PrefixKmenZbozi,'''')))>'''' THEN 2 ELSE 1 END DESC, ph.ID) h
+  WHERE h.HodnotaZakazky=0 OR h.HodnotaZakazky<=P.CelkNakl) AS KPH
+WHERE T.Akce=10 AND T.IDKolegy<=0 AND T.PomocnikProIDKolegy IS NULL')
 IF @Cislo IS NULL
 BEGIN
 EXEC @Cislo = dbo.hp_NajdiPrvniVolny N'TabObecnyPrehled', N'Cislo', 1, 9999999, N'', 1, 0
