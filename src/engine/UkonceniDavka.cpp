@@ -224,7 +224,9 @@ sql::Sql hmotnostAMnozstvi(const TOperace& o) {
 // the actual time from the time axis, the skipped earlier operations, the wage record and the
 // finish row; after the main worker's record the stock documents. The operation's scrap is
 // booked once, on the main worker's record: helpers' records, 41 rows and earlier-operation
-// bookings carry none.
+// bookings carry none. A finish row is dated no earlier than the start row it closes (as the other
+// closing rows are): a clock set back, or another terminal of the worker whose clock is ahead, never
+// puts a finish before its start.
 sql::Sql poOperacich(const QString& nazevPocitace) {
     return sql::statement(
         "  DECLARE @Poradi TABLE (Poradi INT IDENTITY(1,1) NOT NULL PRIMARY KEY, IDTOperace INT)\r\n"
@@ -309,8 +311,8 @@ sql::Sql poOperacich(const QString& nazevPocitace) {
         "Doklad,\r\n"
         "          Alt, ID1, KusyDobre, KusySpatne_neopr, CelkCasS, IDMzdy, S_cas_obsluhy_s, "
         "Sk_Strojni_Cas)\r\n"
-        "        SELECT t.ID, {}, @CasDo, t.IDZam, t.IDPracoviste, t.IDPrikaz, t.Doklad, t.Alt, t.ID1, "
-        "@KusyOdv,\r\n"
+        "        SELECT t.ID, {}, CASE WHEN @CasDo<t.DatumPor THEN t.DatumPor ELSE @CasDo END, t.IDZam,\r\n"
+        "          t.IDPracoviste, t.IDPrikaz, t.Doklad, t.Alt, t.ID1, @KusyOdv,\r\n"
         "          @Zmetky, @CelkCasS, @IDMzdy, @CelkCasS, @CelkCasS\r\n"
         "        FROM KTab_LCDTerminal7EK t WHERE t.ID=@IDLogLCDZah\r\n"
         "        SET @IDUkonceni=SCOPE_IDENTITY()\r\n"

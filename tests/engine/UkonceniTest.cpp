@@ -168,6 +168,11 @@ const std::vector<Ukonceni> kUkonceni = {
                {{.doklad = 3, .kusy = 10, .mnozstvi = true}}},
               {"1|10|101|3|2|-|1|08:00:00|-|-|-", "2|11|101|3|1|-|1|09:00:00|3600|10|0"}, {"3|101|10|0|3600"},
               kZakazka, {"40|-|1.25|0"}),
+    // Another terminal of the worker, its clock ahead, started the run after this finish's time.
+    dokonceni({"AFinishBeforeItsStartIsDatedAtTheStart",
+               "2026-08-26 09:30:00 T2 101 start A000000203B",
+               {{.doklad = 3, .kusy = 10}}},
+              {"1|10|101|3|2|-|1|09:30:00|-|-|-", "2|11|101|3|1|-|1|09:30:00|0|10|0"}, {"3|101|10|0|0"}),
     dokonceni({"AHelperHalfTheTimeSharesThePiecesButNotTheScrap",
                "2026-08-26 08:00:00 T1 101 start A000000203B\n"
                "2026-08-26 08:30:00 T1 101 helper-in A000000203B 102",

@@ -269,20 +269,29 @@ TEST_F(ScenarioProcesses, RandomWalksOfSeveralTerminalsWriteEachSuccessOnce) {
             EXPECT_EQ(opener->second->kolegy, r.id) << "the opener does not point back";
             ++closersOf[r.kolegy];
             // Closed at the action's time, or at the opener's when that was later; a helper also
-            // when the run he helped on was finished.
-            const bool journalled = (r.akce == 41 && finishTimes.count(r.time)) ||
-                                    std::any_of(closers.begin(), closers.end(), [&](const Key& c) {
-                                        return std::get<0>(c) == r.akce && std::get<1>(c) == r.person &&
-                                               (std::get<2>(c) == r.time ||
-                                                (std::get<2>(c) < r.time && r.time == opener->second->time));
-                                    });
+            // when the run he helped on was finished (at the finish's time, or at his row's).
+            const bool atOpener = r.time == opener->second->time;
+            const bool journalled =
+                (r.akce == 41 && (finishTimes.count(r.time) ||
+                                  (atOpener && !finishTimes.empty() && *finishTimes.begin() < r.time))) ||
+                std::any_of(closers.begin(), closers.end(), [&](const Key& c) {
+                    return std::get<0>(c) == r.akce && std::get<1>(c) == r.person &&
+                           (std::get<2>(c) == r.time || (std::get<2>(c) < r.time && atOpener));
+                });
             EXPECT_TRUE(journalled) << "no journalled action wrote it";
             break;
         }
         case 11: {
-            EXPECT_TRUE(finishes.count({r.person, r.time})) << "no journalled finish wrote it";
             const auto start = byId.find(r.kolegy);
             ASSERT_NE(start, byId.end()) << "a finish row points to no row";
+            // Dated at the finish's time, or at its start's when another terminal of the worker,
+            // whose clock runs ahead in these walks, started the run later.
+            const bool journalled = finishes.count({r.person, r.time}) ||
+                                    (r.time == start->second->time &&
+                                     std::any_of(finishes.begin(), finishes.end(), [&](const auto& f) {
+                                         return f.first == r.person && f.second < r.time;
+                                     }));
+            EXPECT_TRUE(journalled) << "no journalled finish wrote it";
             EXPECT_EQ(start->second->akce, 10);
             EXPECT_EQ(start->second->kolegy, r.id) << "the start row does not point to its finish";
             ++closersOf[r.kolegy];

@@ -732,12 +732,16 @@ std::string Catalog::storageType(const DataType& t) {
 
 namespace {
 
-// The storage columns of an index's key, "c0, c2".
-std::string keyStorageColumns(const IndexInfo& index) {
+// The storage columns of those ordinals, "c0, c2".
+std::string storageColumnList(const std::vector<int>& ordinals) {
     std::string columns;
-    for (int o : index.keyColumns)
+    for (int o : ordinals)
         columns += (columns.empty() ? "" : ", ") + TableInfo::storageColumn(static_cast<std::size_t>(o));
     return columns;
+}
+
+std::string keyStorageColumns(const IndexInfo& index) {
+    return storageColumnList(index.keyColumns);
 }
 
 // Whether the storage keeps the index by a SQLite index of its own: unique indexes, and the others
@@ -1003,12 +1007,9 @@ void Catalog::syncStorageIndexes(const TableInfo& table, bool newStorage) {
     for (const ConstraintInfo& c : table.constraints) {
         if (c.type != ConstraintType::ForeignKey || !c.id)
             continue;
-        std::string columns;
-        for (int o : c.columns)
-            columns += (columns.empty() ? "" : ", ") + TableInfo::storageColumn(static_cast<std::size_t>(o));
         const std::string name = prefix + "f" + std::to_string(c.id);
         wanted[name] = "CREATE INDEX " + storageSchema_ + "." + name + " ON tsql_t" +
-                       std::to_string(table.id) + "(" + columns + ")";
+                       std::to_string(table.id) + "(" + storageColumnList(c.columns) + ")";
     }
     SqliteStatement s(db_, "SELECT name, sql FROM " + storageSchema_ +
                                ".sqlite_master WHERE type = 'index' AND "
