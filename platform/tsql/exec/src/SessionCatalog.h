@@ -1,6 +1,7 @@
 #pragma once
 // The catalog as one session sees it: the tables, views and modules of the database file, and the
-// session's own #tables, which live in the connection's private database kTemporarySchema.
+// session's own #tables, which live in the connection's private databases (kTemporarySchema for
+// their rows, kTemporaryCatalogSchema for their catalog).
 
 #include "Catalog.h"
 #include "CatalogViews.h"

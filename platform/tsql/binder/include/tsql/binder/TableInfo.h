@@ -76,7 +76,7 @@ KeyParts splitCatalogKey(std::string_view key);
 // The key as messages show it: schema.name, or the name alone in dbo.
 std::string displayKey(std::string_view key);
 
-// The SQLite database of a connection's #tables, table variables and their catalog: a private
+// The SQLite database of the storage of a connection's #tables and table variables: a private
 // database attached to the connection (not SQLite's own temp schema, whose every schema change makes
 // all the connection's prepared statements compile again; a change to this one only touches the
 // statements that read it).
